@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+/// The log. Any thread may write to it.
+namespace Vyrmane::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string_view message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Whether lines go to the standard error stream; listeners hear them either way.
+void SetConsoleEnabled(bool enabled);
+
+/// Hears every line while it lives, on the thread that wrote it, one line at a time. It must not log.
+class Listener {
+public:
+    using Callback = std::function<void(Level, std::string_view)>;
+
+    explicit Listener(Callback callback);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+private:
+    Callback callback;
+};
+
+}  // namespace Vyrmane::Log
