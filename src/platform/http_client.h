@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace Vyrmane {
+
+/// One part of a multipart form; it is a file when it has a file name.
+struct HttpFormPart {
+    std::string name;
+    std::string data;
+    std::string content_type;
+    std::string file_name;
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    Http::Headers headers = {};
+    std::string body = {};
+    std::vector<HttpFormPart> form = {};  ///< Sent in place of the body.
+    int timeout_seconds = 0;              ///< 0 for none.
+};
+
+struct HttpResponse {
+    long status = 0;  ///< 0 when no whole reply arrived.
+    Http::Headers headers;
+    std::string body;
+    std::string error;  ///< Names the failure or the status; empty for a 2xx reply.
+};
+
+/// One HTTP or HTTPS request in flight. The frame loop drives it, so nothing blocks, and it runs to its end
+/// whether or not this object is kept. Certificates are verified, and an "Authorization" header follows no
+/// redirect to another host. Main thread only.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(const HttpRequest& request);
+
+    bool IsDone() const;
+    void Abort();
+
+    /// Empty until the transfer is done.
+    const HttpResponse& GetResponse() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state;
+};
+
+}  // namespace Vyrmane
