@@ -1,0 +1,144 @@
+#include "core/rules/game_logic.h"
+
+namespace Vyrmane::Gameplay {
+
+void GameLogic::OpenPrompt(SelectorType type, std::string_view ability_id, const Card& caster) {
+    game_data_->selector = type;
+    game_data_->selector_player_id = caster.player_id;
+    game_data_->selector_ability_id = ability_id;
+    game_data_->selector_caster_uid = caster.uid;
+    RefreshData();
+}
+
+void GameLogic::GoToSelectTarget(const AbilityData* ability, Card* caster) {
+    OpenPrompt(SelectorType::SelectTarget, ability->id, *caster);
+}
+
+void GameLogic::GoToSelectorCard(const AbilityData* ability, Card* caster) {
+    OpenPrompt(SelectorType::SelectorCard, ability->id, *caster);
+}
+
+void GameLogic::GoToSelectorChoice(const AbilityData* ability, Card* caster) {
+    OpenPrompt(SelectorType::SelectorChoice, ability->id, *caster);
+}
+
+void GameLogic::GoToSelectorCost(Card* card) {
+    game_data_->selected_value = 0;
+    OpenPrompt(SelectorType::SelectorCost, "", *card);
+}
+
+GameLogic::Prompt GameLogic::GetPrompt(SelectorType expected) const {
+    const Game& game = *game_data_;
+    if (game.selector != expected) {
+        return {};
+    }
+    return {AbilityData::Get(game.selector_ability_id), game.GetCard(game.selector_caster_uid)};
+}
+
+template <class Target>
+void GameLogic::AnswerPrompt(Prompt prompt, Target target) {
+    resolve_queue_.ResolveAllAfter([&] {
+        ResolveEffectTarget(prompt.ability, prompt.caster, target);
+        // The effects may have played a card whose cost is chosen. That prompt awaits its own answer.
+        if (game_data_->selector != SelectorType::SelectorCost) {
+            game_data_->selector = SelectorType::None;
+        }
+        AfterAbilityResolved(prompt.ability, prompt.caster);
+    });
+}
+
+void GameLogic::SelectCard(Card* target) {
+    if (!target) {
+        return;
+    }
+    Game& game = *game_data_;
+    if (const Prompt aim = GetPrompt(SelectorType::SelectTarget)) {
+        // A peer can name any card, but only those in play can be pointed at.
+        if ((game.IsOnBoard(target) || game.IsEquipped(target)) &&
+            aim.ability->CanTarget(game, *aim.caster, *target)) {
+            AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
+            game.last_target = target->uid;
+            AnswerPrompt(aim, target);
+        }
+    } else if (const Prompt pick = GetPrompt(SelectorType::SelectorCard)) {
+        if (pick.ability->IsCardSelectionValid(game, *pick.caster, *target, card_array_)) {
+            game.last_target = target->uid;
+            AnswerPrompt(pick, target);
+        }
+    }
+}
+
+void GameLogic::SelectPlayer(Player* target) {
+    const Prompt aim = GetPrompt(SelectorType::SelectTarget);
+    if (aim && target && aim.ability->CanTarget(*game_data_, *aim.caster, *target)) {
+        AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
+        AnswerPrompt(aim, target);
+    }
+}
+
+void GameLogic::SelectSlot(Slot target) {
+    const Prompt aim = GetPrompt(SelectorType::SelectTarget);
+    if (aim && target.IsValid() && aim.ability->CanTarget(*game_data_, *aim.caster, target)) {
+        AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
+        AnswerPrompt(aim, target);
+    }
+}
+
+void GameLogic::SelectChoice(int index) {
+    const Prompt choice = GetPrompt(SelectorType::SelectorChoice);
+    if (!choice || choice.ability->target != AbilityTarget::ChoiceSelector || index < 0 ||
+        index >= std::ssize(choice.ability->chain_abilities)) {
+        return;
+    }
+    const AbilityData* option = choice.ability->chain_abilities[index];
+    if (!game_data_->CanSelectAbility(choice.caster, option)) {
+        return;
+    }
+    game_data_->selector = SelectorType::None;
+    resolve_queue_.ResolveAllAfter([&] {
+        AfterAbilityResolved(choice.ability, choice.caster);
+        if (!IsGameEnded()) {
+            ResolveCardAbility(option, choice.caster, choice.caster);
+        }
+    });
+}
+
+void GameLogic::SelectCost(int amount) {
+    Game& game = *game_data_;
+    Player* payer = game.GetPlayer(game.selector_player_id);
+    Card* card = game.GetCard(game.selector_caster_uid);
+    if (game.selector != SelectorType::SelectorCost || !payer || !card || amount < 0 ||
+        amount > std::min(kMaxSelectedCost, payer->mana)) {
+        return;
+    }
+    game.selector = SelectorType::None;
+    game.selected_value = amount;
+    payer->mana -= amount;
+    RefreshData();
+    TriggerPlayAbilities(card);
+    resolve_queue_.ResolveAll();
+}
+
+void GameLogic::CancelSelection() {
+    if (game_data_->selector == SelectorType::None) {
+        return;
+    }
+    if (game_data_->selector == SelectorType::SelectorCost) {
+        CancelPlayCard();
+    }
+    game_data_->selector = SelectorType::None;
+    RefreshData();
+}
+
+void GameLogic::CancelPlayCard() {
+    Game& game = *game_data_;
+    if (Card* card = game.GetCard(game.selector_caster_uid)) {
+        Player& owner = game.GetOwner(*card);
+        owner.mana += game.selected_value;
+        game.MoveToPile(card, owner, &Player::cards_hand);
+        card->Clear();
+        UpdateOngoingCards();  // Its auras leave the board with it.
+    }
+}
+
+}  // namespace Vyrmane::Gameplay

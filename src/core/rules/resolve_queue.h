@@ -1,0 +1,139 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/content/enums.h"
+
+namespace Vyrmane {
+
+struct AbilityData;
+class Card;
+class Game;
+class Player;
+
+/// A first-in first-out queue that keeps its memory, so that resolving stops allocating once it is warm.
+template <class T>
+class Fifo {
+public:
+    bool IsEmpty() const { return items_.empty(); }
+    std::span<T> Pending() { return std::span(items_).subspan(next_); }
+    void Push(T item) { items_.push_back(std::move(item)); }
+
+    T Pop() {
+        T item = std::move(items_[next_]);
+        if (++next_ == items_.size()) {
+            Clear();
+        }
+        return item;
+    }
+
+    void Clear() {
+        items_.clear();
+        next_ = 0;
+    }
+
+private:
+    std::vector<T> items_;
+    size_t next_ = 0;
+};
+
+struct AbilityQueueElement {
+    using Callback = std::function<void(const AbilityData*, Card*, Card*)>;
+
+    const AbilityData* ability;
+    Card* caster;
+    Card* triggerer;
+    Callback callback;
+};
+
+struct SecretQueueElement {
+    using Callback = std::function<void(AbilityTrigger, Card*, Card*)>;
+
+    AbilityTrigger secret_trigger;
+    Card* secret;
+    Card* triggerer;
+    Callback callback;
+};
+
+/// An attack on either `target` or `ptarget`.
+struct AttackQueueElement {
+    using Callback = std::function<void(Card*, Card*, bool)>;
+    using PlayerCallback = std::function<void(Card*, Player*, bool)>;
+
+    Card* attacker;
+    Card* target;
+    Player* ptarget;
+    bool skip_cost;
+    Callback callback;
+    PlayerCallback pcallback;
+};
+
+struct CallbackQueueElement {
+    std::function<void()> callback;
+};
+
+/// The work that the rules engine has decided on but not yet done. Abilities go first, then secrets, attacks
+/// and turn steps. Resolving pauses for pacing delays and open prompts, and stops for good when the game
+/// ends.
+class ResolveQueue {
+public:
+    /// With `skip_delay`, everything resolves within the call that started it.
+    ResolveQueue(const Game* game, bool skip_delay) : game_data_(game), skip_delay_(skip_delay) {}
+
+    void SetData(const Game* game) { game_data_ = game; }
+    /// Counts the delay down, and resumes when it is over.
+    void Update(float seconds);
+
+    // Each ignores an element that lacks a participant.
+    void AddAbility(const AbilityData* ability, Card* caster, Card* triggerer,
+                    AbilityQueueElement::Callback callback);
+    void AddSecret(AbilityTrigger trigger, Card* secret, Card* triggerer,
+                   SecretQueueElement::Callback callback);
+    void AddAttack(Card* attacker, Card* target, AttackQueueElement::Callback callback, bool skip_cost);
+    void AddAttack(Card* attacker, Player* target, AttackQueueElement::PlayerCallback callback,
+                   bool skip_cost);
+    void AddCallback(std::function<void()> callback);
+
+    /// Resolves the one element that is next.
+    void Resolve();
+    /// Resolves until something stops it. A call from inside an element is left to the loop already running.
+    void ResolveAll();
+    void ResolveAll(float delay_seconds);
+    /// Runs `step` as if it were an element, so that nothing it queues resolves before it is done.
+    template <class Step>
+    void ResolveAllAfter(Step step) {
+        const bool was_resolving = std::exchange(is_resolving_, true);
+        step();
+        is_resolving_ = was_resolving;
+        ResolveAll();
+    }
+
+    /// Never shortens a running delay.
+    void SetDelay(float seconds);
+    bool CanResolve() const;
+    bool IsResolving() const { return is_resolving_ || resolve_delay_ > 0; }
+    /// Drops the pending work. A running delay goes on.
+    void Clear();
+
+    Fifo<AbilityQueueElement>& GetAbilityQueue() { return ability_queue_; }
+    Fifo<SecretQueueElement>& GetSecretQueue() { return secret_queue_; }
+    Fifo<AttackQueueElement>& GetAttackQueue() { return attack_queue_; }
+    Fifo<CallbackQueueElement>& GetCallbackQueue() { return callback_queue_; }
+
+private:
+    Fifo<AbilityQueueElement> ability_queue_;
+    Fifo<SecretQueueElement> secret_queue_;
+    Fifo<AttackQueueElement> attack_queue_;
+    Fifo<CallbackQueueElement> callback_queue_;
+    const Game* game_data_;
+    bool is_resolving_ = false;
+    float resolve_delay_ = 0;  ///< Seconds.
+    bool skip_delay_;
+};
+
+}  // namespace Vyrmane
