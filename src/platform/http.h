@@ -8,6 +8,18 @@
 
 #include "platform/clock.h"
 
+namespace Vyrmane {
+
+/// One part of a multipart form; it is a file when it has a file name.
+struct HttpFormPart {
+    std::string name;
+    std::string data;
+    std::string content_type;
+    std::string file_name;
+};
+
+}  // namespace Vyrmane
+
 /// What the HTTP client and the HTTP listener share.
 namespace Vyrmane::Http {
 

@@ -8,14 +8,6 @@
 
 namespace Vyrmane {
 
-/// One part of a multipart form; it is a file when it has a file name.
-struct HttpFormPart {
-    std::string name;
-    std::string data;
-    std::string content_type;
-    std::string file_name;
-};
-
 struct HttpRequest {
     std::string method = "GET";
     std::string url;

@@ -24,6 +24,8 @@ void Serve(const HttpListener::Handler& handler, const httplib::Request& request
     exchange.target = request.target;
     exchange.headers.assign(request.headers.begin(), request.headers.end());
     exchange.body = request.body;
+    for (const auto& [name, part] : request.files)
+        exchange.form.push_back({name, part.content, part.content_type, part.filename});
     exchange.remote_address = request.remote_addr;
     handler(exchange);
     reply.status = exchange.reply_status;

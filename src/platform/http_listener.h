@@ -15,6 +15,7 @@ struct HttpExchange {
     std::string target;  ///< The path and query as they were sent, not decoded.
     Http::Headers headers;
     std::string body;
+    std::vector<HttpFormPart> form;  ///< A multipart body arrives here, in the order of the parts' names.
     std::string remote_address;
 
     int reply_status = 200;

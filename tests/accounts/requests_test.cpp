@@ -1,0 +1,212 @@
+#include "accounts/records/match_records.h"
+#include "core/state/game.h"
+#include "web_fixture.h"
+
+namespace Vyrmane::Testing {
+namespace {
+
+using Requests = WebTest;
+
+Game MakeGame(GameType type) {
+    Game game("m1", 2);
+    game.settings.game_type = type;
+    game.settings.game_mode = GameMode::Ranked;
+    game.players[0].username = "alice";
+    game.players[1].username = "鲍勃";
+    return game;
+}
+
+TEST_F(Requests, EachOperationSendsItsMethodPathTokenAndBody) {
+    const Game game = MakeGame(GameType::Multiplayer);
+    const struct {
+        std::function<void()> send;
+        std::string line;
+        std::string body = {};
+    } cases[] = {
+        {[&] { api->KeepOnline(); }, "GET /auth/keep"},
+        {[&] { api->Validate(); }, "GET /auth/validate"},
+        {[&] { api->SendGetVersion(); }, "GET /version"},
+        {[&] { api->LoadUserData(); }, "GET /users/alice"},
+        {[&] { api->LoadUserData("friends/list"); }, "GET /users/friends%2Flist"},
+        {[&] { api->LoadUserData("../cards?a=#哪"); }, "GET /users/..%2Fcards%3Fa%3D%23%E5%93%AA"},
+        {[&] { api->CreateMatch(game); }, "POST /matches/add",
+         R"({"tid":"m1","players":["alice","鲍勃"],"mode":"ranked","ranked":true})"},
+        {[&] { api->EndMatch(game, 1); }, "POST /matches/complete", R"({"tid":"m1","winner":"鲍勃"})"},
+        {[&] { api->EndMatch(game, -1); }, "POST /matches/complete", R"({"tid":"m1","winner":""})"},
+        {[&] { api->GetMailList(); }, "GET /mail/list"},
+        {[&] { api->GetUnreadMailCount(); }, "GET /mail/unread"},
+        {[&] { api->GetMail("a b"); }, "GET /mail/a%20b"},
+        {[&] { api->ClaimMail("a/b"); }, "POST /mail/claim/a%2Fb"},
+        {[&] { api->DeleteMail("../cards"); }, "DELETE /mail/..%2Fcards"},
+        {[&] { api->GetProducts(); }, "GET /purchase/products"},
+        {[&] { api->CreateTransaction("p", 60, 0.99F, "USD"); }, "POST /purchase/transactions",
+         R"({"product_tid":"p","coins":60,"price":0.99,"currency":"USD","steam_order_id":"","steam_id":"",)"
+         R"("client_language":""})"},
+        {[&] { api->GetTransaction("t/1"); }, "GET /purchase/transactions/t%2F1"},
+        {[&] { api->GetPaymentStatus("1&x=2"); }, "GET /purchase/status?orderid=1%26x%3D2"},
+        {[&] { api->GetMyTransactions(); }, "GET /purchase/transactions"},
+        {[&] { api->GetPaymentUrl("t"); }, "POST /purchase/transactions/payment-url", R"({"transaction_tid":"t"})"},
+        {[&] { api->SendRequest(ApiClient::Url("/x"), "GET", "{}"); }, "GET /x"},
+        {[&] { api->SendRequest(ApiClient::Url("/x"), "PATCH", "{}"); }, "PATCH /x", "{}"},
+        {[&] { api->SendPostRequest(ApiClient::Url("/users/deck/", "d 1"), ApiTool::ToJson(UserDeckData("d 1", "\"甲\""))); },
+         "POST /users/deck/d%201",
+         R"({"tid":"d 1","title":"\"甲\"","hero":{"tid":"","variant":"","quantity":1},"cards":[]})"},
+        // These log out first, and so carry no token.
+        {[&] { api->Login("bob", "pw"); }, "POST /auth", R"({"email":"","username":"bob","password":"pw"})"},
+        {[&] { api->Login("b@c.d", "pw"); }, "POST /auth", R"({"email":"b@c.d","username":"","password":"pw"})"},
+        {[&] { api->Register("b@c.d", "bob", "pw"); }, "POST /users/register",
+         R"({"email":"b@c.d","username":"bob","password":"pw","avatar":""})"},
+        {[&] { api->RefreshLogin(); }, "POST /auth/refresh", R"({"refresh_token":""})"},
+        {[&] { api->SteamLogin("76", "ticket"); }, "POST /auth/steam",
+         R"({"steam_id":"76","steam_username":"","steam_avatar":"","auth_ticket":"ticket"})"},
+    };
+    SignIn();
+    ASSERT_FALSE(api->access_token.empty());
+    for (const auto& [send, line, body] : cases) {
+        SCOPED_TRACE(line);
+        backend.ClearRequests();
+        send();
+        const std::string token = api->access_token;
+        Settle();
+        const auto requests = backend.GetRequests();
+        ASSERT_EQ(requests.size(), 1U);
+        EXPECT_EQ(requests[0].method + " " + requests[0].target, line);
+        EXPECT_EQ(requests[0].authorization, token);
+        EXPECT_EQ(requests[0].content_type, "application/json");
+        EXPECT_EQ(requests[0].body, body);
+    }
+}
+
+TEST_F(Requests, GuardsAndUnusableIdsSendNothing) {
+    EXPECT_FALSE(Await(api->LoadUserData("alice")));
+    EXPECT_FALSE(Await(api->KeepOnline()));
+    EXPECT_FALSE(Await(api->GetMailList()));
+    EXPECT_EQ(Await(api->GetUnreadMailCount()), 0);
+    EXPECT_FALSE(Await(api->GetMail("m")));
+    EXPECT_FALSE(Await(api->ClaimMail("m")));
+    EXPECT_FALSE(Await(api->DeleteMail("m")));
+    EXPECT_FALSE(Await(api->CreateTransaction("p", 1, 1, "CNY")));
+    EXPECT_FALSE(Await(api->GetTransaction("t")));
+    EXPECT_FALSE(Await(api->GetMyTransactions()));
+    EXPECT_FALSE(Await(api->GetPaymentUrl("t")));
+    EXPECT_TRUE(backend.GetRequests().empty());
+
+    SignIn();
+    api->CreateMatch(MakeGame(GameType::HostP2P));
+    api->EndMatch(MakeGame(GameType::Solo), 0);
+    for (const char* id : {"", ".", ".."}) {
+        EXPECT_FALSE(Await(api->LoadUserData(id)));
+        EXPECT_FALSE(Await(api->DeleteMail(id)));
+        EXPECT_EQ(api->GetLastError(), "Invalid name or id");
+    }
+    EXPECT_FALSE(api->IsBusy());
+    EXPECT_TRUE(backend.GetRequests().empty());
+}
+
+TEST_F(Requests, TheErrorTextComesFromTheBodyOrElseFromTheTransport) {
+    const struct {
+        int status;
+        std::string body;
+        bool success;
+        std::string error;
+    } cases[] = {{204, "", true, ""},
+                 {200, R"({"error":"ignored"})", true, ""},
+                 {403, R"({"error":"不行"})", false, "不行"},
+                 {500, "", false, "HTTP 500"},
+                 {500, "<html>", false, ""},
+                 {400, R"({"error":7})", false, ""},
+                 {200, std::string(Http::kMaxBodyBytes + 1, ' '), false, "Reply too large"}};
+    for (const auto& [status, body, success, error] : cases) {
+        backend.Answer("/x", status, body);
+        const WebResponse response = Get("/x");
+        EXPECT_EQ(response.success, success) << status;
+        EXPECT_EQ(response.error, error) << status;
+        EXPECT_EQ(api->GetLastError(), error);
+        EXPECT_FALSE(api->IsBusy());
+    }
+}
+
+TEST_F(Requests, UnreachableAndUnsafeTargetsFail) {
+    const std::string closed = StubBackend().Url();
+    for (const std::string& url : {closed, "file://" + AssetPath("content/gameplay.json"), "https://" + backend.Address()}) {
+        const WebResponse response = Await(api->SendGetRequest(url));
+        EXPECT_FALSE(response.success) << url;
+        EXPECT_NE(response.error, "");
+        EXPECT_EQ(response.data, "");
+    }
+    api->access_token = "a\r\nX-Injected: 1";
+    EXPECT_FALSE(Get("/version").success);
+    EXPECT_FALSE(api->IsBusy());
+}
+
+TEST_F(Requests, AStallIsAbortedAfterTenSecondsAndBusyCountsEveryRequest) {
+    backend.Stall("/slow");
+    const double start = Clock::RealTime();
+    const auto slow = api->SendGetRequest(ApiClient::Url("/slow"));
+    EXPECT_TRUE(Get("/version").success);
+    EXPECT_TRUE(api->IsBusy());
+    ASSERT_TRUE(app.StepUntil([&] { return slow.IsDone(); }));
+    EXPECT_NEAR(Clock::RealTime() - start, 10.25, 0.26);
+    EXPECT_FALSE(slow.Result().success);
+    EXPECT_EQ(slow.Result().error, "Request aborted");
+    EXPECT_FALSE(api->IsBusy());
+
+    api->SendGetRequest(ApiClient::Url("/slow")).Stop();
+    EXPECT_FALSE(api->IsBusy());
+}
+
+TEST_F(Requests, ARequestOutlivesItsClient) {
+    const auto task = api->Register("bob@example.com", "bob", kPassword);
+    api->GetObject().Destroy();
+    app.Step();
+    EXPECT_EQ(ApiClient::Get(), nullptr);
+    EXPECT_TRUE(app.PollUntil([&] { return backend.HasUser("bob"); }));
+    EXPECT_FALSE(task.IsPending());
+}
+
+TEST_F(Requests, TheTokenFollowsARedirectOnlyWithinTheHost) {
+    StubBackend other;
+    SignIn();
+    backend.Answer("/near", 302, backend.Url("/auth/keep"));
+    backend.Answer("/far", 302, other.Url("/version"));
+    EXPECT_TRUE(Get("/near").success);
+    EXPECT_TRUE(Get("/far").success);
+    EXPECT_EQ(other.GetRequests().at(0).authorization, "");
+}
+
+TEST_F(Requests, GarbageGivesNoProfileAndEmptyLists) {
+    SignIn();
+    for (const std::string& garbage :
+         {std::string("<html>"), std::string("{\"id\":\"\xff\xfe\"}"), std::string(R"({"coins":"many"})"),
+          std::string(100'000, '[')}) {
+        backend.Answer("/", 200, garbage);
+        EXPECT_FALSE(Await(api->LoadUserData()));
+        EXPECT_NE(api->GetLastError(), "");
+        EXPECT_EQ(Await(api->GetUnreadMailCount()), 0);
+        EXPECT_TRUE(Await(api->GetProducts()).value().empty());
+    }
+}
+
+TEST_F(Requests, AServersMatchRecordRewardsThePlayers) {
+    backend.AddUser("server", kPassword, StubBackend::kServer);
+    const Game game = MakeGame(GameType::Multiplayer);
+    SignIn();
+    api->CreateMatch(game);
+    Settle();
+    EXPECT_TRUE(app.log.Contains("Match Started! False"));
+
+    SignIn("server");
+    api->CreateMatch(game);
+    Settle();
+    api->EndMatch(game, 0);
+    Settle();
+    EXPECT_TRUE(app.log.Contains("Match Completed! True"));
+    const auto match = ApiTool::JsonToValue<MatchResponse>(Get("/matches/m1").data);
+    EXPECT_TRUE(match.completed);
+    EXPECT_EQ(match.udata.at(0).username, "alice");
+    EXPECT_EQ(match.udata.at(0).reward.coins, StubBackend::kWinCoins);
+    EXPECT_EQ(Await(api->LoadUserData("alice"))->elo, alice.elo + StubBackend::kEloStep);
+}
+
+}  // namespace
+}  // namespace Vyrmane::Testing
