@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     flags.add_option("--content", content, "Content folder to fill the catalogue from; \"\" for none");
-    flags.footer(fmt::format("The sample accounts' password is {}, or else made up and shown.", kPasswordVariable));
+    flags.footer(
+        fmt::format("The sample accounts' password is {}, or else made up and shown.", kPasswordVariable));
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below receives them.

@@ -106,7 +106,8 @@ public:
     Task<std::optional<std::vector<ProductData>>> GetProducts();
     Task<std::optional<GetPaymentStatusResponse>> GetPaymentStatus(std::string order_id);
     Task<std::optional<TransactionData>> CreateTransaction(std::string product_tid, int coins, float price,
-                                                           std::string currency, std::string steam_order_id = {});
+                                                           std::string currency,
+                                                           std::string steam_order_id = {});
     Task<std::optional<TransactionData>> GetTransaction(std::string transaction_tid);
     Task<std::optional<std::vector<TransactionData>>> GetMyTransactions();
     Task<std::optional<GetPaymentUrlResponse>> GetPaymentUrl(std::string transaction_tid);
@@ -135,7 +136,8 @@ private:
     /// A failure without a request, and without a new last error, unless `IsConnected`.
     Task<WebResponse> SendIfConnected(std::string url, std::string method = WebRequest::METHOD_GET,
                                       std::string json_data = {});
-    Task<LoginResponse> SendLogin(std::string path, std::string json_data, Event<const LoginResponse&>* event);
+    Task<LoginResponse> SendLogin(std::string path, std::string json_data,
+                                  Event<const LoginResponse&>* event);
     Task<bool> CheckToken(std::string path);
     Task<> ReportMatch(std::string path, std::string json_data, std::string log_text);
 

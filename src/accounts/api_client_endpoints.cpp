@@ -62,7 +62,8 @@ Task<std::optional<MailData>> ApiClient::GetMail(std::string mail_id) {
 }
 
 Task<std::optional<MailClaimResponse>> ApiClient::ClaimMail(std::string mail_id) {
-    co_return ReadObject<MailClaimResponse>(co_await SendIfConnected(Url("/mail/claim/", mail_id), METHOD_POST));
+    co_return ReadObject<MailClaimResponse>(
+        co_await SendIfConnected(Url("/mail/claim/", mail_id), METHOD_POST));
 }
 
 Task<bool> ApiClient::DeleteMail(std::string mail_id) {
@@ -79,8 +80,9 @@ Task<std::optional<GetPaymentStatusResponse>> ApiClient::GetPaymentStatus(std::s
         co_await SendGetRequest(Url("/purchase/status?orderid=") + Http::Escape(order_id)));
 }
 
-Task<std::optional<TransactionData>> ApiClient::CreateTransaction(std::string product_tid, int coins, float price,
-                                                                  std::string currency, std::string steam_order_id) {
+Task<std::optional<TransactionData>> ApiClient::CreateTransaction(std::string product_tid, int coins,
+                                                                  float price, std::string currency,
+                                                                  std::string steam_order_id) {
     const CreateTransactionRequest request{.product_tid = std::move(product_tid),
                                            .coins = coins,
                                            .price = price,
@@ -99,7 +101,8 @@ Task<std::optional<TransactionData>> ApiClient::CreateTransaction(std::string pr
 }
 
 Task<std::optional<TransactionData>> ApiClient::GetTransaction(std::string transaction_tid) {
-    co_return ReadObject<TransactionData>(co_await SendIfConnected(Url("/purchase/transactions/", transaction_tid)));
+    co_return ReadObject<TransactionData>(
+        co_await SendIfConnected(Url("/purchase/transactions/", transaction_tid)));
 }
 
 Task<std::optional<std::vector<TransactionData>>> ApiClient::GetMyTransactions() {
@@ -108,8 +111,8 @@ Task<std::optional<std::vector<TransactionData>>> ApiClient::GetMyTransactions()
 
 Task<std::optional<GetPaymentUrlResponse>> ApiClient::GetPaymentUrl(std::string transaction_tid) {
     const GetPaymentUrlRequest request{std::move(transaction_tid)};
-    co_return ReadObject<GetPaymentUrlResponse>(
-        co_await SendIfConnected(Url("/purchase/transactions/payment-url"), METHOD_POST, ApiTool::ToJson(request)));
+    co_return ReadObject<GetPaymentUrlResponse>(co_await SendIfConnected(
+        Url("/purchase/transactions/payment-url"), METHOD_POST, ApiTool::ToJson(request)));
 }
 
 }  // namespace Vyrmane

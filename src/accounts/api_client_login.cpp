@@ -102,7 +102,8 @@ void ApiClient::ApplyLogin(const LoginResponse& login) {
 }
 
 Task<RegisterResponse> ApiClient::Register(std::string email, std::string user, std::string password) {
-    return Register({.email = std::move(email), .username = std::move(user), .password = std::move(password)});
+    return Register(
+        {.email = std::move(email), .username = std::move(user), .password = std::move(password)});
 }
 
 Task<RegisterResponse> ApiClient::Register(RegisterRequest request) {

@@ -28,8 +28,8 @@ auto IsCard(std::string_view tid, std::string_view variant) {
 
 template <class Test>
 bool Holds(const std::vector<UserCardData>& entries, Test test, int quantity) {
-    return std::ranges::any_of(entries,
-                               [&](const UserCardData& entry) { return test(entry) && entry.quantity >= quantity; });
+    return std::ranges::any_of(
+        entries, [&](const UserCardData& entry) { return test(entry) && entry.quantity >= quantity; });
 }
 
 /// Adds the copies to every entry that passes `test`, or as a new entry when none does.

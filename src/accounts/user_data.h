@@ -35,8 +35,8 @@ struct UserData {
     std::vector<std::string> avatars;
     std::vector<std::string> cardbacks;
     std::vector<std::string> friends;
-    VYR_RECORD(UserData, id, username, email, avatar, cardback, permission_level, validation_level, coins, xp, elo,
-               matches, victories, defeats, cards, packs, decks, rewards, avatars, cardbacks, friends)
+    VYR_RECORD(UserData, id, username, email, avatar, cardback, permission_level, validation_level, coins, xp,
+               elo, matches, victories, defeats, cards, packs, decks, rewards, avatars, cardbacks, friends)
 
     int GetLevel() const;
     const std::string& GetAvatar() const { return avatar; }

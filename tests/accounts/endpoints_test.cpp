@@ -26,8 +26,10 @@ TEST_F(Endpoints, CardsAreBoughtAndSold) {
     EXPECT_EQ(Profile().GetCardQuantity(card.tid, card.variant), owned + 4);
     EXPECT_EQ(Post("/users/cards/sell/duplicate", SellDuplicateRequest{2}).error, "");
     EXPECT_EQ(Profile().GetCardQuantity(card.tid, card.variant), 2);
-    EXPECT_EQ(Post("/users/cards/buy/", BuyCardRequest{card.tid, card.variant, 1 << 30}).error, "Not enough coins");
-    EXPECT_EQ(Post("/users/cards/sell/", BuyCardRequest{card.tid, card.variant, 3}).error, "Not enough cards");
+    EXPECT_EQ(Post("/users/cards/buy/", BuyCardRequest{card.tid, card.variant, 1 << 30}).error,
+              "Not enough coins");
+    EXPECT_EQ(Post("/users/cards/sell/", BuyCardRequest{card.tid, card.variant, 3}).error,
+              "Not enough cards");
     EXPECT_EQ(Post("/users/cards/buy/", BuyPackRequest{card.tid, 1}).status, 400);
 }
 
@@ -66,7 +68,8 @@ TEST_F(Endpoints, AFriendRequestWaitsForItsAnswer) {
     SignIn("bob");
     const auto list = ApiTool::JsonToValue<FriendResponse>(Get("/users/friends/list").data);
     EXPECT_EQ(list.friends_requests.at(0).username, "alice");
-    EXPECT_LE(Dates::Parse(list.friends_requests[0].last_online_time).value(), Dates::Parse(list.server_time));
+    EXPECT_LE(Dates::Parse(list.friends_requests[0].last_online_time).value(),
+              Dates::Parse(list.server_time));
     EXPECT_EQ(Post("/users/friends/add", FriendAddRequest{"alice"}).error, "");
     EXPECT_TRUE(Profile().HasFriend("alice"));
     EXPECT_EQ(Post("/users/friends/remove", FriendAddRequest{"alice"}).error, "");
@@ -96,7 +99,8 @@ TEST_F(Endpoints, AccountChangesNeedTheirRights) {
 }
 
 TEST_F(Endpoints, MailIsReadClaimedOnceAndDeleted) {
-    const std::string id = backend.AddMail("alice", {.title = "礼物", .attachment = {.coins = 50, .packs = {"p"}}});
+    const std::string id =
+        backend.AddMail("alice", {.title = "礼物", .attachment = {.coins = 50, .packs = {"p"}}});
     EXPECT_EQ(Await(api->GetUnreadMailCount()), 1);
     EXPECT_TRUE(Await(api->GetMailList()).value().mails.at(0).HasAttachment());
     EXPECT_EQ(Await(api->GetMail(id)).value().title, "礼物");
@@ -112,7 +116,8 @@ TEST_F(Endpoints, MailIsReadClaimedOnceAndDeleted) {
 TEST_F(Endpoints, AnOrderIsPaidThroughItsUrl) {
     const ProductData product = Await(api->GetProducts()).value().at(0);
     const auto order = [&] {
-        return Await(api->CreateTransaction(product.tid, product.coins, product.price, product.currency)).value();
+        return Await(api->CreateTransaction(product.tid, product.coins, product.price, product.currency))
+            .value();
     };
     const TransactionData pending = order();
     EXPECT_EQ(pending.status, "pending");

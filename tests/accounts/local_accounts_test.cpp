@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(LocalAccounts, ANewNameGetsEveryDeckBuildingCard) {
-    SceneObject::Create("DataLoader").Add<DataLoader>();
+    DataLoader::LoadData();
     Preferences::Get().SetString("vyr_offline_avatar", "玄武");
     const auto profile = SignIn("哪吒");
     EXPECT_EQ(profile->id, "哪吒");
@@ -42,7 +42,8 @@ TEST_F(LocalAccounts, ANewNameGetsEveryDeckBuildingCard) {
     const auto cards = CardData::GetAllDeckbuilding();
     ASSERT_FALSE(cards.empty());
     EXPECT_EQ(profile->cards.size(), cards.size());
-    EXPECT_EQ(profile->GetCardQuantity(cards[0], VariantData::GetDefault()), GameplayData::Get().deck_duplicate_max);
+    EXPECT_EQ(profile->GetCardQuantity(cards[0], VariantData::GetDefault()),
+              GameplayData::Get().deck_duplicate_max);
     EXPECT_FALSE(Files::Exists(DataPath("哪吒.user")));
 }
 

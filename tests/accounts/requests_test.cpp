@@ -45,15 +45,20 @@ TEST_F(Requests, EachOperationSendsItsMethodPathTokenAndBody) {
         {[&] { api->GetTransaction("t/1"); }, "GET /purchase/transactions/t%2F1"},
         {[&] { api->GetPaymentStatus("1&x=2"); }, "GET /purchase/status?orderid=1%26x%3D2"},
         {[&] { api->GetMyTransactions(); }, "GET /purchase/transactions"},
-        {[&] { api->GetPaymentUrl("t"); }, "POST /purchase/transactions/payment-url", R"({"transaction_tid":"t"})"},
+        {[&] { api->GetPaymentUrl("t"); }, "POST /purchase/transactions/payment-url",
+         R"({"transaction_tid":"t"})"},
         {[&] { api->SendRequest(ApiClient::Url("/x"), "GET", "{}"); }, "GET /x"},
         {[&] { api->SendRequest(ApiClient::Url("/x"), "PATCH", "{}"); }, "PATCH /x", "{}"},
-        {[&] { api->SendPostRequest(ApiClient::Url("/users/deck/", "d 1"), ApiTool::ToJson(UserDeckData("d 1", "\"甲\""))); },
+        {[&] {
+             api->SendPostRequest(ApiClient::Url("/users/deck/", "d 1"),
+                                  ApiTool::ToJson(UserDeckData("d 1", "\"甲\"")));
+         },
          "POST /users/deck/d%201",
          R"({"tid":"d 1","title":"\"甲\"","hero":{"tid":"","variant":"","quantity":1},"cards":[]})"},
         // These log out first, and so carry no token.
         {[&] { api->Login("bob", "pw"); }, "POST /auth", R"({"email":"","username":"bob","password":"pw"})"},
-        {[&] { api->Login("b@c.d", "pw"); }, "POST /auth", R"({"email":"b@c.d","username":"","password":"pw"})"},
+        {[&] { api->Login("b@c.d", "pw"); }, "POST /auth",
+         R"({"email":"b@c.d","username":"","password":"pw"})"},
         {[&] { api->Register("b@c.d", "bob", "pw"); }, "POST /users/register",
          R"({"email":"b@c.d","username":"bob","password":"pw","avatar":""})"},
         {[&] { api->RefreshLogin(); }, "POST /auth/refresh", R"({"refresh_token":""})"},
@@ -128,7 +133,8 @@ TEST_F(Requests, TheErrorTextComesFromTheBodyOrElseFromTheTransport) {
 
 TEST_F(Requests, UnreachableAndUnsafeTargetsFail) {
     const std::string closed = StubBackend().Url();
-    for (const std::string& url : {closed, "file://" + AssetPath("content/gameplay.json"), "https://" + backend.Address()}) {
+    for (const std::string& url :
+         {closed, "file://" + AssetPath("content/gameplay.json"), "https://" + backend.Address()}) {
         const WebResponse response = Await(api->SendGetRequest(url));
         EXPECT_FALSE(response.success) << url;
         EXPECT_NE(response.error, "");
@@ -176,9 +182,8 @@ TEST_F(Requests, TheTokenFollowsARedirectOnlyWithinTheHost) {
 
 TEST_F(Requests, GarbageGivesNoProfileAndEmptyLists) {
     SignIn();
-    for (const std::string& garbage :
-         {std::string("<html>"), std::string("{\"id\":\"\xff\xfe\"}"), std::string(R"({"coins":"many"})"),
-          std::string(100'000, '[')}) {
+    for (const std::string& garbage : {std::string("<html>"), std::string("{\"id\":\"\xff\xfe\"}"),
+                                       std::string(R"({"coins":"many"})"), std::string(100'000, '[')}) {
         backend.Answer("/", 200, garbage);
         EXPECT_FALSE(Await(api->LoadUserData()));
         EXPECT_NE(api->GetLastError(), "");

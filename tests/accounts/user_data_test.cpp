@@ -50,7 +50,9 @@ TEST(MailData, ExpiresOnlyAtATimeThatParses) {
     TestApp app;
     MailData mail;
     EXPECT_FALSE(mail.HasAttachment());
-    for (const auto& [time, expired] : {std::pair{"", false}, {"soon", false}, {"2001-01-01T00:00:00Z", true},
+    for (const auto& [time, expired] : {std::pair{"", false},
+                                        {"soon", false},
+                                        {"2001-01-01T00:00:00Z", true},
                                         {"2999-01-01T00:00:00.000Z", false}}) {
         mail.expire_time = time;
         EXPECT_EQ(mail.IsExpired(), expired) << time;

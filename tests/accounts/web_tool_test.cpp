@@ -16,7 +16,9 @@ protected:
         return "http://127.0.0.1:" + std::to_string(listener->GetPort());
     }
 
-    WebResponse Send(HttpRequest request) { return AwaitReply(app, WebTool::SendRequest(std::move(request))); }
+    WebResponse Send(HttpRequest request) {
+        return AwaitReply(app, WebTool::SendRequest(std::move(request)));
+    }
 
     HttpTransfer Transfer(const HttpRequest& request) {
         HttpTransfer transfer(request);
@@ -48,7 +50,8 @@ TEST_F(Listening, AContextReadsItsRequestAndAnswersOnce) {
             context.SendResponse(!context.GetBool());
         else if (context.path == "echo")
             context.SendResponse(context.GetData<VersionResponse>().value());
-        context.SendResponse(context.method + " " + context.GetIP() + " " + context.GetQuery("q").value_or("-"));
+        context.SendResponse(context.method + " " + context.GetIP() + " " +
+                             context.GetQuery("q").value_or("-"));
     });
     const auto post = [&](const char* path, const char* body) {
         return Send(WebRequest::Create(url + path, "POST", body, "42"));
@@ -69,7 +72,8 @@ TEST_F(Listening, AContextReadsItsRequestAndAnswersOnce) {
 TEST_F(Listening, PicturesAreDownloadedAndDescribed) {
     const std::string url = Listen([](HttpExchange& exchange) {
         exchange.reply_status = exchange.target == "/a.png" ? 200 : 404;
-        exchange.reply_headers = {{"Content-Type", "image/png"}, {"Last-Modified", "Thu, 01 Jan 1970 00:01:00 GMT"}};
+        exchange.reply_headers = {{"Content-Type", "image/png"},
+                                  {"Last-Modified", "Thu, 01 Jan 1970 00:01:00 GMT"}};
         exchange.reply_body = std::string("\x89\0P", 3);
     });
     EXPECT_EQ(AwaitReply(app, WebTool::LoadTexture(url + "/a.png")), (Bytes{0x89, 0, 'P'}));
@@ -86,7 +90,8 @@ TEST_F(Listening, PicturesAreDownloadedAndDescribed) {
 TEST_F(Listening, AnUploadFormCarriesItsPathAndFile) {
     const std::string url = Listen([](HttpExchange& exchange) {
         for (const HttpFormPart& part : exchange.form)
-            exchange.reply_body += part.name + "|" + part.data + "|" + part.content_type + "|" + part.file_name + ";";
+            exchange.reply_body +=
+                part.name + "|" + part.data + "|" + part.content_type + "|" + part.file_name + ";";
     });
     EXPECT_EQ(Send(WebRequest::CreateImageUploadForm(url, "a/b", AsBytes("PNG"))).data,
               "data|PNG|image/png|file.png;path|a/b|text|;");

@@ -31,7 +31,9 @@ TEST(Json, WritesEveryMemberInOrderAndNeverNull) {
 
 TEST(Json, MissingAndNullMembersKeepTheirDefaults) {
     const Whole whole =
-        Json::Read<Whole>(R"({"x":[{}], "name":"\u724c", "price":2, "spare":null, "parts":[{}, {"count":5}]})").value();
+        Json::Read<Whole>(
+            R"({"x":[{}], "name":"\u724c", "price":2, "spare":null, "parts":[{}, {"count":5}]})")
+            .value();
     EXPECT_EQ(whole.name, "牌");
     EXPECT_EQ(whole.price, 2);
     EXPECT_FALSE(whole.spare);
@@ -39,10 +41,11 @@ TEST(Json, MissingAndNullMembersKeepTheirDefaults) {
 }
 
 TEST(Json, BadTextsGiveNothing) {
-    const std::string deep = "{\"x\":" + std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']') + "}";
-    for (const char* text : {"", "null", "[]", "{", "{}{}", R"({"name":1})", R"({"sold":"true"})", R"({"parts":{}})",
-                             R"({"spare":{"count":2147483648}})", R"({"price":1e300})", "{\"name\":\"\xff\"}",
-                             deep.c_str()})
+    const std::string deep =
+        "{\"x\":" + std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']') + "}";
+    for (const char* text :
+         {"", "null", "[]", "{", "{}{}", R"({"name":1})", R"({"sold":"true"})", R"({"parts":{}})",
+          R"({"spare":{"count":2147483648}})", R"({"price":1e300})", "{\"name\":\"\xff\"}", deep.c_str()})
         EXPECT_FALSE(Json::Read<Whole>(text)) << text;
 }
 

@@ -19,8 +19,9 @@ void CheckEmail(const std::string& email) {
 Json OpenSession(State& state, StubUser& user) {
     Require(user.permission_level >= StubBackend::kPlayer, "This account is disabled", kForbidden);
     user.last_online = state.Now();
-    const Session& session = state.sessions.emplace_back(Session{
-        user.id, state.NewId("access-"), state.NewId("refresh-"), state.Now() + state.token_seconds * 1000LL});
+    const Session& session =
+        state.sessions.emplace_back(Session{user.id, state.NewId("access-"), state.NewId("refresh-"),
+                                            state.Now() + state.token_seconds * 1000LL});
     return {{"id", user.id},
             {"username", user.username},
             {"access_token", session.access_token},
@@ -53,7 +54,8 @@ Json Refresh(Call& call) {
 Json SteamLogin(Call& call) {
     const std::string steam_id = call.Text("steam_id");
     Require(!steam_id.empty() && !call.Text("auth_ticket").empty(), "Invalid ticket", kUnauthorized);
-    StubUser* user = FindIf(call.state.users, [&](const StubUser& known) { return known.steam_id == steam_id; });
+    StubUser* user =
+        FindIf(call.state.users, [&](const StubUser& known) { return known.steam_id == steam_id; });
     if (!user) {
         user = &call.state.CreateUser("steam_" + steam_id, "", "");
         user->steam_id = steam_id;
@@ -146,8 +148,9 @@ Json DescribeFriends(State& state, const std::vector<std::string>& names) {
     Json list = Json::array();
     for (const std::string& name : names) {
         const StubUser& user = Found(state.FindUser(name), "User");
-        list.push_back(
-            {{"username", name}, {"avatar", user.avatar}, {"last_online_time", FormatTime(user.last_online)}});
+        list.push_back({{"username", name},
+                        {"avatar", user.avatar},
+                        {"last_online_time", FormatTime(user.last_online)}});
     }
     return list;
 }

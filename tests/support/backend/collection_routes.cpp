@@ -69,7 +69,8 @@ std::string Draw(State& state, const Json& entries, const std::string& fallback)
         weights.push_back(std::max(entry.at("value").get<int>(), 0));
     if (std::ranges::none_of(weights, std::identity()))
         return fallback;
-    return entries.at(std::discrete_distribution<size_t>(weights.begin(), weights.end())(state.random)).at("tid");
+    return entries.at(std::discrete_distribution<size_t>(weights.begin(), weights.end())(state.random))
+        .at("tid");
 }
 
 std::vector<std::string> CardsOfPack(const State& state, const Json& pack, const std::string& rarity = {}) {
@@ -133,9 +134,10 @@ Json GainReward(Call& call) {
     const Json& reward = call.state.Definition("rewards", tid);
     Require(reward.at("repeat") == true || !Contains(call.user->rewards, tid), "Reward already gained");
     AddOnce(call.user->rewards, tid);
-    call.state.GiveGoods(
-        *call.user,
-        {.coins = reward.at("coins"), .xp = reward.at("xp"), .cards = reward.at("cards"), .packs = reward.at("packs")});
+    call.state.GiveGoods(*call.user, {.coins = reward.at("coins"),
+                                      .xp = reward.at("xp"),
+                                      .cards = reward.at("cards"),
+                                      .packs = reward.at("packs")});
     for (const Json& deck : reward.at("decks"))
         call.state.GiveDeck(*call.user, deck);
     return Done();

@@ -11,9 +11,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubMail, id, receiver_id, sender, title, con
                                    is_claimed, create_time, expire_time)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubProduct, tid, name, description, coins, price, currency, active, order,
                                    steam_item_id)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubOrder, tid, user_id, username, product_tid, coins, price, currency, status,
-                                   payment_method, steam_order_id, steam_transaction_id, error_message,
-                                   created_at, completed_at)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubOrder, tid, user_id, username, product_tid, coins, price, currency,
+                                   status, payment_method, steam_order_id, steam_transaction_id,
+                                   error_message, created_at, completed_at)
 
 namespace Stub {
 namespace {
@@ -81,9 +81,10 @@ Json GetMatch(Call& call) {
 }
 
 StubMail& OwnMail(Call& call) {
-    return Found(FindIf(call.state.mails,
-                        [&](const StubMail& mail) { return mail.id == call.id && mail.receiver_id == call.user->id; }),
-                 "Mail");
+    return Found(
+        FindIf(call.state.mails,
+               [&](const StubMail& mail) { return mail.id == call.id && mail.receiver_id == call.user->id; }),
+        "Mail");
 }
 
 Json ListMail(Call& call) {
@@ -129,13 +130,15 @@ std::string PaymentUrl(const State& state, const StubOrder& order) {
 }
 
 StubOrder& OwnOrder(Call& call, const std::string& tid) {
-    return Found(FindIf(call.state.orders,
-                        [&](const StubOrder& order) { return order.tid == tid && order.user_id == call.user->id; }),
-                 "Order");
+    return Found(
+        FindIf(call.state.orders,
+               [&](const StubOrder& order) { return order.tid == tid && order.user_id == call.user->id; }),
+        "Order");
 }
 
 StubOrder& StoreOrder(State& state, const std::string& id) {
-    return Found(FindIf(state.orders, [&](const StubOrder& order) { return order.steam_order_id == id; }), "Order");
+    return Found(FindIf(state.orders, [&](const StubOrder& order) { return order.steam_order_id == id; }),
+                 "Order");
 }
 
 Json ListProducts(Call& call) {
@@ -144,9 +147,10 @@ Json ListProducts(Call& call) {
 
 Json CreateOrder(Call& call) {
     const std::string product_tid = call.Text("product_tid");
-    const StubProduct& product = Found(
-        FindIf(call.state.products, [&](const StubProduct& sold) { return sold.active && sold.tid == product_tid; }),
-        "Product");
+    const StubProduct& product =
+        Found(FindIf(call.state.products,
+                     [&](const StubProduct& sold) { return sold.active && sold.tid == product_tid; }),
+              "Product");
     Require(call.Int("coins") == product.coins && call.Text("currency") == product.currency &&
                 std::abs(call.body.at("price").get<double>() - product.price) < kPriceTolerance,
             "The order does not match the product");

@@ -35,7 +35,8 @@ std::string ErrorBody(const std::string& error) {
 }
 
 StubUser& Authorise(State& state, const std::string& token, int permission) {
-    const Session* session = FindIf(state.sessions, [&](const Session& open) { return open.access_token == token; });
+    const Session* session =
+        FindIf(state.sessions, [&](const Session& open) { return open.access_token == token; });
     Require(session, "Invalid token", kUnauthorized);
     Require(session->expiry > state.Now(), "Token expired", kUnauthorized);
     StubUser& user = state.UserById(session->user_id);
@@ -65,7 +66,8 @@ struct StubBackend::Impl {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         faults_cleared.wait(lock, [&] {
-            return !FindIf(stalls, [&](const std::string& prefix) { return request->target.starts_with(prefix); });
+            return !FindIf(stalls,
+                           [&](const std::string& prefix) { return request->target.starts_with(prefix); });
         });
 
         std::tie(request->status, exchange.reply_body) = Reply(*request);
@@ -90,7 +92,8 @@ struct StubBackend::Impl {
     }
 
     const Route* FindRoute(const std::string& method, const std::string& path) const {
-        return FindIf(routes, [&](const Route& route) { return route.method == method && route.path == path; });
+        return FindIf(routes,
+                      [&](const Route& route) { return route.method == method && route.path == path; });
     }
 
     // Routing comes before decoding, so that an encoded slash stays inside its segment.
@@ -100,8 +103,9 @@ struct StubBackend::Impl {
         const Route* exact = FindRoute(request.method, path);
         const Route& route =
             Found(exact ? exact : FindRoute(request.method, path.substr(0, last_segment) + "*"), "Path");
-        StubUser* user =
-            route.permission == kAnyone ? nullptr : &Authorise(state, request.authorization, route.permission);
+        StubUser* user = route.permission == kAnyone
+                             ? nullptr
+                             : &Authorise(state, request.authorization, route.permission);
         Require(request.body.empty() || request.content_type == "application/json", "The body must be JSON");
         Call call{state, user, Http::Unescape(path.substr(last_segment)), request.target,
                   request.body.empty() ? Json::object() : Json::parse(request.body)};
@@ -208,7 +212,8 @@ std::vector<StubOrder> StubBackend::GetOrders() const {
 
 void StubBackend::PayOrder(const std::string& tid) {
     const auto state = impl->Lock();
-    state->Pay(Found(FindIf(state->orders, [&](const StubOrder& order) { return order.tid == tid; }), "Order"));
+    state->Pay(
+        Found(FindIf(state->orders, [&](const StubOrder& order) { return order.tid == tid; }), "Order"));
 }
 
 std::vector<StubMatch> StubBackend::GetMatches() const {

@@ -41,8 +41,9 @@ void AddOnce(std::vector<std::string>& list, const std::string& text) {
 }
 
 void AddItems(std::vector<StubItem>& items, const StubItem& added) {
-    if (auto* owned = FindIf(
-            items, [&](const StubItem& item) { return item.tid == added.tid && item.variant == added.variant; }))
+    if (auto* owned = FindIf(items, [&](const StubItem& item) {
+            return item.tid == added.tid && item.variant == added.variant;
+        }))
         owned->quantity += added.quantity;
     else
         items.push_back(added);

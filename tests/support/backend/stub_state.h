@@ -18,8 +18,8 @@ namespace Vyrmane::Testing {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubItem, tid, variant, quantity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubDeck, tid, title, hero, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StubUser, id, username, email, avatar, cardback, permission_level,
-                                   validation_level, coins, xp, elo, matches, victories, defeats, cards, packs,
-                                   decks, rewards, avatars, cardbacks, friends)
+                                   validation_level, coins, xp, elo, matches, victories, defeats, cards,
+                                   packs, decks, rewards, avatars, cardbacks, friends)
 
 namespace Stub {
 
