@@ -161,6 +161,15 @@ TEST_F(ShippedCards, TheHeroPowerCostsManaAndWorksOnceATurn) {
     EXPECT_EQ(me->mana, me->mana_max + power->value);
 }
 
+TEST_F(ShippedCards, OnlyTheSecondPlayerGetsExtraManaAndOnlyOnce) {
+    for (int round = 0; round < 3; ++round) {
+        logic.EndTurn();
+        EXPECT_EQ(foe->mana_max, me->mana_max + 1);
+        foe->cards_hand.clear();
+        logic.EndTurn();
+    }
+}
+
 TEST_F(ShippedCards, SummonsVanishInsteadOfJoiningTheCharacterRow) {
     const CardList row = me->cards_character;
     Card* wukong = Field(me, "wukong");
