@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "accounts/records/match_records.h"
 #include "core/state/game.h"
 #include "web_fixture.h"
@@ -147,18 +151,36 @@ TEST_F(Requests, UnreachableAndUnsafeTargetsFail) {
 
 TEST_F(Requests, AStallIsAbortedAfterTenSecondsAndBusyCountsEveryRequest) {
     backend.Stall("/slow");
-    const double start = Clock::RealTime();
     const auto slow = api->SendGetRequest(ApiClient::Url("/slow"));
-    EXPECT_TRUE(Get("/version").success);
+    app.Advance(9.9);
+    EXPECT_TRUE(slow.IsPending());
+    api->SendGetRequest(ApiClient::Url("/slow")).Stop();
     EXPECT_TRUE(api->IsBusy());
-    ASSERT_TRUE(app.StepUntil([&] { return slow.IsDone(); }));
-    EXPECT_NEAR(Clock::RealTime() - start, 10.25, 0.26);
+    app.Advance(0.1);
+    ASSERT_TRUE(slow.IsDone());
     EXPECT_FALSE(slow.Result().success);
     EXPECT_EQ(slow.Result().error, "Request aborted");
     EXPECT_FALSE(api->IsBusy());
+}
 
-    api->SendGetRequest(ApiClient::Url("/slow")).Stop();
-    EXPECT_FALSE(api->IsBusy());
+// Read from a bare socket, because the listener drops a header without a value.
+TEST_F(Requests, WithoutALoginTheAuthorizationHeaderIsSentEmpty) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listening, generic, size), 0);
+    ASSERT_EQ(listen(listening, 1), 0);
+    ASSERT_EQ(getsockname(listening, generic, &size), 0);
+
+    api->SendGetRequest("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    int connection = -1;
+    char head[1024] = {};
+    EXPECT_TRUE(app.PollUntil([&] { return (connection = accept(listening, nullptr, nullptr)) >= 0; }));
+    EXPECT_TRUE(app.PollUntil([&] { return recv(connection, head, sizeof head - 1, MSG_DONTWAIT) > 0; }));
+    EXPECT_NE(std::string_view(head).find("\r\nAuthorization:\r\n"), std::string_view::npos) << head;
+    close(connection);
+    close(listening);
 }
 
 TEST_F(Requests, ARequestOutlivesItsClient) {

@@ -160,7 +160,6 @@ void LoadContent(State& state, const std::string& folder) {
     const std::string gameplay_file = folder + "/gameplay.json";
     const Json gameplay = std::filesystem::exists(gameplay_file) ? ReadFile(gameplay_file) : Json::object();
     state.sell_ratio = gameplay.value("sell_ratio", state.sell_ratio);
-    List(gameplay, "free_decks").get_to(state.free_decks);
     for (const Json& deck : List(gameplay, "starter_decks")) {
         const Json starter = {{"id", deck}, {"group", "starter_deck"}, {"decks", Json::array({deck})}};
         Upload(state, "rewards", Reward(starter, "", 0, false));

@@ -39,7 +39,7 @@ public:
     std::string Address() const;
     std::string Url(const std::string& path = {}) const { return "http://" + Address() + path; }
 
-    // Accounts. A new one has starter coins, the starter and free decks with their cards, and one of each
+    // Accounts. A new one has starter coins, the starter decks with their cards, and one of each
     // pack. Its e-mail address is NAME@example.com.
 
     StubUser AddUser(const std::string& name, const std::string& password, int permission = kPlayer);

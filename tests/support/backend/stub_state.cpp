@@ -83,13 +83,10 @@ StubUser& State::CreateUser(const std::string& name, const std::string& email, c
     user.password = password;
     user.coins = StubBackend::kStarterCoins;
 
-    std::vector<std::string> decks = free_decks;
     for (const auto& [tid, reward] : catalogue.at("rewards")) {
         if (reward.at("group") == "starter_deck")
-            AddOnce(decks, tid);
+            GiveDeck(user, tid);
     }
-    for (const std::string& tid : decks)
-        GiveDeck(user, tid);
     for (const auto& [tid, pack] : catalogue.at("packs"))
         AddItems(user.packs, {tid, "", 1});
     return user;

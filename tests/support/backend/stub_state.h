@@ -86,7 +86,6 @@ struct State {
     std::vector<StubMatch> matches;
     std::map<std::string, std::map<std::string, Json>> catalogue = {
         {"cards", {}}, {"packs", {}}, {"variants", {}}, {"decks", {}}, {"rewards", {}}};
-    std::vector<std::string> free_decks;
     float sell_ratio = 0.8F;
     std::string payment_mode = "web";
     int token_seconds = 3600;
