@@ -7,7 +7,7 @@
 ///
 /// A field may be:
 ///  - a bool, a number, or an enumeration with a `VYR_ENUM_NAME`;
-///  - a `std::string` (null reads as empty);
+///  - a `std::string` (null reads as empty), or a value with `ToText` and `FromText`;
 ///  - a record, directly or in a `std::optional` or `std::unique_ptr`; one with `kValueType` is written
 ///  inline;
 ///  - a list or set (anything with `push_back` or `insert`), written as an array;

@@ -51,11 +51,14 @@ void Card::SetCard(const CardData& definition, const VariantData* variant) {
     abilities_ongoing.clear();
 }
 
-bool Card::ResolveDefinitions() {
+void Card::ResolveDefinitions() {
     data_ = CardData::Get(card_id);
     variant_ = VariantData::Get(variant_id);
     variant_id = variant_ ? std::string_view(variant_->id) : "";
-    return data_ != nullptr;
+    std::erase(abilities, nullptr);
+    std::erase(abilities_ongoing, nullptr);
+    std::erase_if(ability_chants, [](const AbilityChant& chant) { return !chant.key; });
+    ForgetUnknownTraits();
 }
 
 const AbilityData* Card::GetAbility(AbilityTrigger trigger) const {

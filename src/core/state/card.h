@@ -93,6 +93,8 @@ public:
                mana_ongoing, attack_ongoing, hp_ongoing, equipped_uid, traits, ongoing_traits, status,
                ongoing_status, abilities, abilities_ongoing, ability_chants)
 
+    using StoredSubclass = CardCharacter;
+
     Card() = default;
     Card(const Card&) = delete;
     Card& operator=(const Card&) = delete;
@@ -122,8 +124,8 @@ public:
 
     /// Takes the ids, base stats, traits and abilities of a definition. Damage and statuses stay.
     void SetCard(const CardData& definition, const VariantData* variant);
-    /// Finds the definitions that the ids of a decoded card name. False when the card is unknown here.
-    bool ResolveDefinitions();
+    /// For the decoder: finds the definitions that the ids name, and forgets unknown abilities and traits.
+    void ResolveDefinitions();
 
     int GetAttack() const { return std::max(attack + attack_ongoing, 0); }
     int GetHP() const { return std::max(hp + hp_ongoing - damage, 0); }

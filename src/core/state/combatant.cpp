@@ -45,6 +45,12 @@ void Combatant::RemoveTrait(TraitKey key) {
     std::erase_if(traits, [key](const CardTrait& entry) { return Matches(entry, key); });
 }
 
+void Combatant::ForgetUnknownTraits() {
+    const auto is_unknown = [](const CardTrait& entry) { return !entry.Data(); };
+    std::erase_if(traits, is_unknown);
+    std::erase_if(ongoing_traits, is_unknown);
+}
+
 std::vector<CardStatus> Combatant::GetAllStatus() const {
     return Joined(status, ongoing_status);
 }

@@ -60,6 +60,8 @@ public:
     void AddTrait(TraitKey key, int value);
     void AddOngoingTrait(TraitKey key, int value);
     void RemoveTrait(TraitKey key);
+    /// For the decoder: drops the traits that this build's content does not define.
+    void ForgetUnknownTraits();
 
     const CardStatus* GetStatus(StatusType type) const { return Find(status, type); }
     const CardStatus* GetOngoingStatus(StatusType type) const { return Find(ongoing_status, type); }

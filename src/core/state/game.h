@@ -11,7 +11,9 @@
 #include "core/state/game_settings.h"
 #include "core/state/player.h"
 #include "core/state/slot.h"
+#include "platform/bytes.h"
 #include "platform/record.h"
+#include "platform/result.h"
 
 namespace Vyrmane {
 
@@ -82,6 +84,19 @@ public:
     /// null or foreign entries, one card per uid, each card in at most one pile and with its owner, one per
     /// slot.
     std::string FindBrokenInvariant() const;
+
+    /// The state as an MS-NRBF stream, each card written once.
+    Bytes Encode() const;
+    /// Refuses a stream that is malformed, names an unknown card or breaks an invariant.
+    static Result<std::unique_ptr<Game>> Decode(ByteView stream);
+
+    // For the MS-NRBF reader, which also meets a game as a field of other records.
+    using StoredObject = Card;
+    template <class Kind>
+    Kind* MakeStored() {
+        return static_cast<Kind*>(&cards_.Add(std::is_same_v<Kind, CardCharacter>));
+    }
+    Result<> AfterLoad();
 
     CardStore& Cards() { return cards_; }
     const CardStore& Cards() const { return cards_; }

@@ -80,10 +80,14 @@ private:
                                seat.GetSlotCard(card->slot) == card,
                            "has no slot of its own", card);
         };
+        const auto wears_nothing = [&](const Card* card) {
+            return Require(card->equipped_uid.empty(), "is worn and wears an equipment itself", card);
+        };
         return std::ranges::all_of(seat.cards_all, is_owned) && (!seat.hero || is_held(seat.hero)) &&
                std::ranges::all_of(Player::kPiles, is_sound_pile) &&
                std::ranges::all_of(seat.cards_character, is_character) &&
-               std::ranges::all_of(seat.cards_board, has_own_slot);
+               std::ranges::all_of(seat.cards_board, has_own_slot) &&
+               std::ranges::all_of(seat.cards_equip, wears_nothing);
     }
 
     const Game& game_;

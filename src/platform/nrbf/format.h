@@ -78,6 +78,16 @@ constexpr PrimitiveType PrimitiveTypeOf() {
 template <class T>
 concept String = std::convertible_to<const T&, std::string_view>;
 
+/// A value that is stored as a text of its own choosing.
+template <class T>
+concept Named = requires(const T& value, std::string_view text) {
+    { value.ToText() } -> String;
+    { T::FromText(text) } -> std::same_as<T>;
+};
+
+template <class T>
+concept StoredAsText = String<T> || Named<T>;
+
 template <class T>
 concept Collection = std::ranges::sized_range<T> && !String<T> && !Record<T>;
 
@@ -86,7 +96,7 @@ concept Map = Collection<T> && requires { typename T::mapped_type; };
 
 /// A pointer, `std::unique_ptr` or `std::optional`.
 template <class T>
-concept Nullable = !String<T> && !Record<T> && requires(T holder) { *holder; };
+concept Nullable = !StoredAsText<T> && !Record<T> && requires(T holder) { *holder; };
 
 template <Nullable T>
 using Target = std::remove_cvref_t<decltype(*std::declval<T&>())>;

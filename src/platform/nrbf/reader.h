@@ -34,6 +34,8 @@ private:
                 std::memcpy(&out, &value.bits, sizeof out);
         } else if constexpr (String<T>) {
             out = ReadText(value);
+        } else if constexpr (Named<T>) {
+            out = T::FromText(ReadText(value));
         } else if constexpr (std::is_enum_v<T>) {
             BoxedEnum<T> boxed{};
             Read(value, boxed, owner);

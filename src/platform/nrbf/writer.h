@@ -42,7 +42,7 @@ private:
     static constexpr Member Describe(std::string_view name) {
         if constexpr (Primitive<T>)
             return {name, BinaryType::Primitive, PrimitiveTypeOf<T>()};
-        else if constexpr (String<T>)
+        else if constexpr (StoredAsText<T>)
             return {name, BinaryType::String};
         else if constexpr (std::is_enum_v<T>)
             return Describe<BoxedEnum<T>>(name);
@@ -53,8 +53,8 @@ private:
         else if constexpr (Primitive<std::ranges::range_value_t<T>>)
             return {name, BinaryType::PrimitiveArray, PrimitiveTypeOf<std::ranges::range_value_t<T>>()};
         else
-            return {name, String<std::ranges::range_value_t<T>> ? BinaryType::StringArray
-                                                                : BinaryType::ObjectArray};
+            return {name, StoredAsText<std::ranges::range_value_t<T>> ? BinaryType::StringArray
+                                                                      : BinaryType::ObjectArray};
     }
 
     template <Record T>
@@ -77,9 +77,9 @@ private:
     template <Collection T>
     void WriteObject(std::int32_t id, const T& items) {
         using Item = std::ranges::range_value_t<T>;
-        out.Write(Primitive<Item> ? RecordType::ArraySinglePrimitive
-                  : String<Item>  ? RecordType::ArraySingleString
-                                  : RecordType::ArraySingleObject);
+        out.Write(Primitive<Item>      ? RecordType::ArraySinglePrimitive
+                  : StoredAsText<Item> ? RecordType::ArraySingleString
+                                       : RecordType::ArraySingleObject);
         out.Write(id);
         out.Write(static_cast<std::int32_t>(std::ranges::size(items) * (Map<T> ? 2 : 1)));
         if constexpr (Primitive<Item>)
@@ -113,6 +113,8 @@ private:
             out.Write(RecordType::BinaryObjectString);
             out.Write(next_id++);
             WriteText(value);
+        } else if constexpr (Named<T>) {
+            WriteValue(value.ToText());
         } else if constexpr (std::is_enum_v<T>) {
             WriteValue(BoxedEnum<T>{static_cast<std::underlying_type_t<T>>(value)});
         } else if constexpr (ValueType<T>) {
