@@ -138,6 +138,7 @@ void GameLogic::StartTurn() {
     if (player.hero) {
         player.hero->Refresh();
     }
+    std::ranges::for_each(player.cards_equip, &Card::Refresh);
     ReadyBoardCards(player);
     UpdateOngoing();
 
