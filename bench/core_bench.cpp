@@ -29,21 +29,21 @@ public:
     SearchNodes() {
         LoadFixtureContent();
         for (uint64_t seed = 1; seed <= kPositions; ++seed) {
-            const Game& position = *positions_.emplace_back(MakeMidGame(seed));
+            const Game& position = *positions.emplace_back(MakeMidGame(seed));
             for (const TestAction& action : ListLegalActions(position)) {
-                moves_.push_back({&position, action});
+                moves.push_back({&position, action});
             }
         }
-        logic_.SetData(&copy_);
-        logic_.GetRandom().Seed(1);
+        logic.SetData(&copy);
+        logic.GetRandom().Seed(1);
     }
 
     void ClonePosition() {
-        move_ = &random_.Pick(moves_);
-        Game::Clone(*move_->position, copy_);
-        logic_.ClearResolve();
+        current = &random.Pick(moves);
+        Game::Clone(*current->position, copy);
+        logic.ClearResolve();
     }
-    void ApplyAction() { move_->action.Apply(logic_); }
+    void ApplyAction() { current->action.Apply(logic); }
 
 private:
     struct Move {
@@ -51,12 +51,12 @@ private:
         TestAction action;
     };
 
-    std::vector<std::unique_ptr<Game>> positions_;
-    std::vector<Move> moves_;
-    const Move* move_ = nullptr;
-    Random random_{1};
-    Game copy_;
-    Gameplay::GameLogic logic_{/*is_ai=*/true};
+    std::vector<std::unique_ptr<Game>> positions;
+    std::vector<Move> moves;
+    const Move* current = nullptr;
+    Random random{1};
+    Game copy;
+    Gameplay::GameLogic logic{/*is_ai=*/true};
 };
 
 void ApplyAction(benchmark::State& state) {

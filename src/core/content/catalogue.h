@@ -14,39 +14,39 @@ namespace Vyrmane {
 template <class T>
 class Catalogue {
 public:
-    static const std::vector<const T*>& All() { return list_; }
+    static const std::vector<const T*>& All() { return list; }
 
     static const T* Find(std::string_view id) {
-        const auto found = index_.find(id);
-        return found == index_.end() ? nullptr : found->second;
+        const auto found = index.find(id);
+        return found == index.end() ? nullptr : found->second;
     }
 
     /// The definition's id must be final. An empty or repeated id is listed but cannot be looked up.
     static T& Add(std::shared_ptr<T> definition) {
-        T& added = *owned_.emplace_back(std::move(definition));
-        list_.push_back(&added);
+        T& added = *owned.emplace_back(std::move(definition));
+        list.push_back(&added);
         if (!added.id.empty()) {
-            index_.emplace(added.id, &added);
+            index.emplace(added.id, &added);
         }
         return added;
     }
 
     template <class Less>
     static void Sort(Less less) {
-        std::stable_sort(list_.begin(), list_.end(), less);
+        std::stable_sort(list.begin(), list.end(), less);
     }
 
     static void Clear() {
-        index_.clear();
-        list_.clear();
-        owned_.clear();
+        index.clear();
+        list.clear();
+        owned.clear();
     }
 
 private:
     // shared_ptr remembers the real type, so a kind can have subclasses without a virtual destructor.
-    static inline std::vector<std::shared_ptr<T>> owned_;
-    static inline std::vector<const T*> list_;
-    static inline std::unordered_map<std::string_view, const T*> index_;
+    static inline std::vector<std::shared_ptr<T>> owned;
+    static inline std::vector<const T*> list;
+    static inline std::unordered_map<std::string_view, const T*> index;
 };
 
 /// Base of the authored, read-only records. Their lists of references never hold null; a single reference
@@ -85,16 +85,16 @@ template <class T>
 class DefinitionId {
 public:
     DefinitionId() = default;
-    DefinitionId(const T* definition) : definition_(definition) {}
+    DefinitionId(const T* definition) : named(definition) {}
 
-    operator const T*() const { return definition_; }
-    const T* operator->() const { return definition_; }
+    operator const T*() const { return named; }
+    const T* operator->() const { return named; }
 
-    std::string_view ToText() const { return definition_ ? std::string_view(definition_->id) : ""; }
+    std::string_view ToText() const { return named ? std::string_view(named->id) : ""; }
     static DefinitionId FromText(std::string_view id) { return T::Get(id); }
 
 private:
-    const T* definition_ = nullptr;
+    const T* named = nullptr;
 };
 
 }  // namespace Vyrmane

@@ -11,8 +11,8 @@ namespace Vyrmane {
 
 using nlohmann::json;
 
-ContentNode::ContentNode(std::shared_ptr<const json> json, std::string place)
-    : json_(std::move(json)), place_(std::move(place)) {}
+ContentNode::ContentNode(std::shared_ptr<const json> tree, std::string place)
+    : tree(std::move(tree)), place(std::move(place)) {}
 
 std::optional<ContentNode> ContentNode::Parse(const std::string& file, std::string_view text) {
     try {
@@ -24,28 +24,28 @@ std::optional<ContentNode> ContentNode::Parse(const std::string& file, std::stri
 }
 
 bool ContentNode::Fail(std::string_view problem) const {
-    Log::Error("{}: {}", place_, problem);
+    Log::Error("{}: {}", place, problem);
     return false;
 }
 
 bool ContentNode::IsObject() const {
-    return json_->is_object();
+    return tree->is_object();
 }
 
 bool ContentNode::IsArray() const {
-    return json_->is_array();
+    return tree->is_array();
 }
 
 bool ContentNode::IsText() const {
-    return json_->is_string();
+    return tree->is_string();
 }
 
 std::vector<ContentNode> ContentNode::Items() const {
     std::vector<ContentNode> items;
-    for (size_t index = 0; IsArray() && index < json_->size(); ++index) {
-        ContentNode item({json_, &(*json_)[index]}, place_);
+    for (size_t index = 0; IsArray() && index < tree->size(); ++index) {
+        ContentNode item({tree, &(*tree)[index]}, place);
         const std::string id = item.TextOf("id");
-        item.place_ += "[" + (id.empty() ? std::to_string(index) : id) + "]";
+        item.place += "[" + (id.empty() ? std::to_string(index) : id) + "]";
         items.push_back(std::move(item));
     }
     return items;
@@ -54,7 +54,7 @@ std::vector<ContentNode> ContentNode::Items() const {
 std::vector<std::string> ContentNode::Keys() const {
     std::vector<std::string> keys;
     if (IsObject()) {
-        for (const auto& member : json_->items()) {
+        for (const auto& member : tree->items()) {
             keys.push_back(member.key());
         }
     }
@@ -62,11 +62,11 @@ std::vector<std::string> ContentNode::Keys() const {
 }
 
 std::optional<ContentNode> ContentNode::Member(std::string_view name) const {
-    const auto found = json_->find(name);
-    if (found == json_->end()) {
+    const auto found = tree->find(name);
+    if (found == tree->end()) {
         return std::nullopt;
     }
-    return ContentNode({json_, &*found}, place_ + "." + std::string(name));
+    return ContentNode({tree, &*found}, place + "." + std::string(name));
 }
 
 std::vector<ContentNode> ContentNode::ItemsOf(std::string_view name) const {
@@ -75,31 +75,31 @@ std::vector<ContentNode> ContentNode::ItemsOf(std::string_view name) const {
 }
 
 std::string ContentNode::TextOf(std::string_view name) const {
-    const auto found = json_->find(name);
-    return found != json_->end() && found->is_string() ? found->get<std::string>() : "";
+    const auto found = tree->find(name);
+    return found != tree->end() && found->is_string() ? found->get<std::string>() : "";
 }
 
 bool ContentNode::Read(bool& value) const {
-    if (!json_->is_boolean()) {
+    if (!tree->is_boolean()) {
         return Fail("expected true or false");
     }
-    json_->get_to(value);
+    tree->get_to(value);
     return true;
 }
 
 bool ContentNode::Read(int& value) const {
-    if (!json_->is_number_integer() || json_->get<double>() < INT_MIN || json_->get<double>() > INT_MAX) {
+    if (!tree->is_number_integer() || tree->get<double>() < INT_MIN || tree->get<double>() > INT_MAX) {
         return Fail("expected a whole number");
     }
-    json_->get_to(value);
+    tree->get_to(value);
     return true;
 }
 
 bool ContentNode::Read(float& value) const {
-    if (!json_->is_number()) {
+    if (!tree->is_number()) {
         return Fail("expected a number");
     }
-    json_->get_to(value);
+    tree->get_to(value);
     return true;
 }
 
@@ -107,7 +107,7 @@ bool ContentNode::Read(std::string& value) const {
     if (!IsText()) {
         return Fail("expected a text");
     }
-    json_->get_to(value);
+    tree->get_to(value);
     return true;
 }
 

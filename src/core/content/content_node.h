@@ -20,7 +20,7 @@ public:
     /// Logs the problem. Returns false, so that a reader can end with it.
     bool Fail(std::string_view problem) const;
     /// The file and the path to this value: "cards.json[nezha].abilities[0]".
-    const std::string& Place() const { return place_; }
+    const std::string& Place() const { return place; }
 
     bool IsObject() const;
     bool IsArray() const;
@@ -43,10 +43,10 @@ public:
     bool Read(std::string& value) const;
 
 private:
-    ContentNode(std::shared_ptr<const nlohmann::json> json, std::string place);
+    ContentNode(std::shared_ptr<const nlohmann::json> tree, std::string place);
 
-    std::shared_ptr<const nlohmann::json> json_;  ///< Keeps the whole document alive.
-    std::string place_;
+    std::shared_ptr<const nlohmann::json> tree;  ///< Keeps the whole document alive.
+    std::string place;
 };
 
 }  // namespace Vyrmane

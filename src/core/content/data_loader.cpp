@@ -38,7 +38,7 @@ public:
             return;
         }
         if (kind == "gameplay") {
-            fillers_.emplace_back([node = *root] { FillGameplay(node); });
+            fillers.emplace_back([node = *root] { FillGameplay(node); });
         } else if (kind == "assets") {
             ContentReader::Read(*root, AssetData::Edit());
         } else if (const Declarer declare = FindDeclarer(kind); !declare) {
@@ -57,7 +57,7 @@ public:
     }
 
     void Fill() const {
-        for (const auto& fill : fillers_) {
+        for (const auto& fill : fillers) {
             fill();
         }
     }
@@ -97,7 +97,7 @@ private:
             Log::Error("{} id is empty", node.Place());
         }
         Catalogue<Kind>::Add(definition);
-        fillers_.emplace_back([node, definition] { ContentReader::Read(node, *definition); });
+        fillers.emplace_back([node, definition] { ContentReader::Read(node, *definition); });
         return *definition;
     }
 
@@ -108,7 +108,7 @@ private:
 
     void DeclareCard(const ContentNode& node) {
         const CardData& card = Create<CardData>(node, node.TextOf("id"));
-        fillers_.emplace_back([node, &card] {
+        fillers.emplace_back([node, &card] {
             ReportDropped(node, "traits", card.traits, Log::Level::Error, card.id + " has null trait");
             ReportDropped(node, "abilities", card.abilities, Log::Level::Error,
                           card.id + " has null ability");
@@ -118,7 +118,7 @@ private:
 
     void DeclareAbility(const ContentNode& node) {
         const AbilityData& ability = Create<AbilityData>(node, node.TextOf("id"));
-        fillers_.emplace_back([node, &ability] {
+        fillers.emplace_back([node, &ability] {
             ReportDropped(node, "chain_abilities", ability.chain_abilities, Log::Level::Error,
                           ability.id + " has null chain ability");
         });
@@ -171,7 +171,7 @@ private:
         }
     }
 
-    std::vector<std::function<void()>> fillers_;
+    std::vector<std::function<void()>> fillers;
 };
 
 template <class T>

@@ -63,17 +63,17 @@ public:
 
     /// Moves the engine to another game. Pending work is dropped, since it refers to the old game's cards.
     virtual void SetData(Game* game);
-    virtual void Update(float seconds) { resolve_queue_.Update(seconds); }
+    virtual void Update(float seconds) { resolve_queue.Update(seconds); }
     virtual void RefreshData() { onRefresh.Raise(); }
-    virtual void ClearResolve() { resolve_queue_.Clear(); }
+    virtual void ClearResolve() { resolve_queue.Clear(); }
     /// Player actions must wait while this holds.
-    virtual bool IsResolving() const { return resolve_queue_.IsResolving(); }
-    virtual bool IsGameStarted() const { return game_data_->HasStarted(); }
-    virtual bool IsGameEnded() const { return game_data_->HasEnded(); }
-    virtual Game* GetGameData() const { return game_data_; }
-    Game* GameData() const { return game_data_; }
-    Random& GetRandom() { return random_; }
-    ResolveQueue& GetResolveQueue() { return resolve_queue_; }
+    virtual bool IsResolving() const { return resolve_queue.IsResolving(); }
+    virtual bool IsGameStarted() const { return game_data->HasStarted(); }
+    virtual bool IsGameEnded() const { return game_data->HasEnded(); }
+    virtual Game* GetGameData() const { return game_data; }
+    Game* GameData() const { return game_data; }
+    Random& GetRandom() { return random; }
+    ResolveQueue& GetResolveQueue() { return resolve_queue; }
 
     // Set-up and turns: game_logic_turns.cpp.
 
@@ -227,8 +227,8 @@ private:
 
     template <class... Details>
     void AddHistory(const Card& owned_by, uint16_t type, Details... details) {
-        if (!is_ai_predict_) {
-            game_data_->GetOwner(owned_by).AddHistory(type, details...);
+        if (!is_ai_predict) {
+            game_data->GetOwner(owned_by).AddHistory(type, details...);
         }
     }
 
@@ -243,17 +243,17 @@ private:
     void AnswerPrompt(Prompt prompt, Target target);
     void CancelPlayCard();
 
-    Game* game_data_ = nullptr;
-    ResolveQueue resolve_queue_;
-    bool is_ai_predict_ = false;
-    Random random_;
-    std::map<int, UserDeckData> character_decks_;  ///< By seat.
+    Game* game_data = nullptr;
+    ResolveQueue resolve_queue;
+    bool is_ai_predict = false;
+    Random random;
+    std::map<int, UserDeckData> character_decks;  ///< By seat.
 
     // Scratch lists for gathering targets. Each is valid until the next gathering of its kind.
-    ListSwap<Card*> card_array_;
-    ListSwap<Player*> player_array_;
-    ListSwap<Slot> slot_array_;
-    ListSwap<const CardData*> card_data_array_;
+    ListSwap<Card*> card_array;
+    ListSwap<Player*> player_array;
+    ListSwap<Slot> slot_array;
+    ListSwap<const CardData*> card_data_array;
 };
 
 }  // namespace Vyrmane::Gameplay

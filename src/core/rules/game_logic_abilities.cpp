@@ -22,7 +22,7 @@ void TriggerWithEquipment(GameLogic& logic, AbilityTrigger type, Card* caster, T
 }  // namespace
 
 void GameLogic::CastAbility(Card* card, const AbilityData* ability) {
-    if (!game_data_->CanCastAbility(card, ability) || !game_data_->WieldsAbility(card, ability)) {
+    if (!game_data->CanCastAbility(card, ability) || !game_data->WieldsAbility(card, ability)) {
         return;
     }
     if (ability->target != AbilityTarget::SelectTarget) {  // That one enters the history with its target.
@@ -30,14 +30,14 @@ void GameLogic::CastAbility(Card* card, const AbilityData* ability) {
     }
     card->RemoveStatus(StatusType::Stealth);
     TriggerCardAbility(ability, card);
-    resolve_queue_.ResolveAll();
+    resolve_queue.ResolveAll();
 }
 
 int GameLogic::RollRandomValue(int min, int max) {
-    game_data_->rolled_value = random_.Range(min, max);
-    onRollValue.Raise(game_data_->rolled_value);
-    resolve_queue_.SetDelay(Pacing::kRollSeconds);
-    return game_data_->rolled_value;
+    game_data->rolled_value = random.Range(min, max);
+    onRollValue.Raise(game_data->rolled_value);
+    resolve_queue.SetDelay(Pacing::kRollSeconds);
+    return game_data->rolled_value;
 }
 
 void GameLogic::TriggerCardAbilityType(AbilityTrigger type, Card* caster, Card* triggerer) {
@@ -49,7 +49,7 @@ void GameLogic::TriggerCardAbilityType(AbilityTrigger type, Card* caster, Player
 }
 
 void GameLogic::TriggerOtherCardsAbilityType(AbilityTrigger type, Card* triggerer) {
-    for (const Player& player : game_data_->players) {
+    for (const Player& player : game_data->players) {
         TriggerCardAbilityType(type, player.hero, triggerer);
         for (Card* card : player.cards_board) {
             TriggerCardAbilityType(type, card, triggerer);
@@ -74,21 +74,21 @@ void GameLogic::TriggerCardAbility(const AbilityData* ability, Card* caster) {
 void GameLogic::TriggerCardAbility(const AbilityData* ability, Card* caster, Card* triggerer) {
     triggerer = triggerer ? triggerer : caster;
     if (ability && caster && caster->CanDoAbilities() &&
-        ability->AreTriggerConditionsMet(*game_data_, *caster, *triggerer)) {
-        resolve_queue_.AddAbility(ability, caster, triggerer, Bind<&GameLogic::ResolveCardAbility>());
+        ability->AreTriggerConditionsMet(*game_data, *caster, *triggerer)) {
+        resolve_queue.AddAbility(ability, caster, triggerer, Bind<&GameLogic::ResolveCardAbility>());
     }
 }
 
 void GameLogic::TriggerCardAbility(const AbilityData* ability, Card* caster, Player* triggerer) {
     if (ability && caster && triggerer && caster->CanDoAbilities() &&
-        ability->AreTriggerConditionsMet(*game_data_, *caster, *triggerer)) {
-        resolve_queue_.AddAbility(ability, caster, caster, Bind<&GameLogic::ResolveCardAbility>());
+        ability->AreTriggerConditionsMet(*game_data, *caster, *triggerer)) {
+        resolve_queue.AddAbility(ability, caster, caster, Bind<&GameLogic::ResolveCardAbility>());
     }
 }
 
 void GameLogic::TriggerAbilityDelayed(const AbilityData* ability, Card* caster, Card* triggerer) {
-    resolve_queue_.AddAbility(ability, caster, triggerer ? triggerer : caster,
-                              [this](auto... element) { TriggerCardAbility(element...); });
+    resolve_queue.AddAbility(ability, caster, triggerer ? triggerer : caster,
+                             [this](auto... element) { TriggerCardAbility(element...); });
 }
 
 void GameLogic::ResolveCardAbility(const AbilityData* ability, Card* caster, Card* triggerer) {
@@ -96,7 +96,7 @@ void GameLogic::ResolveCardAbility(const AbilityData* ability, Card* caster, Car
         return;
     }
     onAbilityStart.Raise(ability, caster);
-    game_data_->ability_triggerer = (triggerer ? triggerer : caster)->uid;
+    game_data->ability_triggerer = (triggerer ? triggerer : caster)->uid;
     if (ResolveCardAbilitySelector(ability, caster)) {
         return;
     }
@@ -124,7 +124,7 @@ void GameLogic::ResolveCardAbilityPlayTarget(const AbilityData* ability, Card* c
     if (ability->target != AbilityTarget::PlayTarget) {
         return;
     }
-    Game& game = *game_data_;
+    Game& game = *game_data;
     const Slot slot = caster->slot;
     if (slot.IsPlayerSlot()) {
         Player* player = game.GetPlayer(slot.p);
@@ -142,25 +142,25 @@ void GameLogic::ResolveCardAbilityPlayTarget(const AbilityData* ability, Card* c
 }
 
 void GameLogic::ResolveCardAbilityPlayers(const AbilityData* ability, Card* caster) {
-    for (Player* target : ability->GetPlayerTargets(*game_data_, *caster, player_array_)) {
+    for (Player* target : ability->GetPlayerTargets(*game_data, *caster, player_array)) {
         ResolveEffectTarget(ability, caster, target);
     }
 }
 
 void GameLogic::ResolveCardAbilityCards(const AbilityData* ability, Card* caster) {
-    for (Card* target : ability->GetCardTargets(*game_data_, *caster, card_array_)) {
+    for (Card* target : ability->GetCardTargets(*game_data, *caster, card_array)) {
         ResolveEffectTarget(ability, caster, target);
     }
 }
 
 void GameLogic::ResolveCardAbilitySlots(const AbilityData* ability, Card* caster) {
-    for (const Slot target : ability->GetSlotTargets(*game_data_, *caster, slot_array_)) {
+    for (const Slot target : ability->GetSlotTargets(*game_data, *caster, slot_array)) {
         ResolveEffectTarget(ability, caster, target);
     }
 }
 
 void GameLogic::ResolveCardAbilityCardData(const AbilityData* ability, Card* caster) {
-    for (const CardData* target : ability->GetCardDataTargets(*game_data_, *caster, card_data_array_)) {
+    for (const CardData* target : ability->GetCardDataTargets(*game_data, *caster, card_data_array)) {
         ResolveEffectTarget(ability, caster, target);
     }
 }
@@ -191,7 +191,7 @@ void GameLogic::ResolveEffectTarget(const AbilityData* ability, Card* caster, co
 }
 
 void GameLogic::AfterAbilityResolved(const AbilityData* ability, Card* caster) {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (!game.WasAbilityPlayed(*ability)) {
         game.ability_played.emplace_back(ability);
     }
@@ -209,7 +209,7 @@ void GameLogic::AfterAbilityResolved(const AbilityData* ability, Card* caster) {
         }
     }
     onAbilityEnd.Raise(ability, caster);
-    resolve_queue_.ResolveAll(Pacing::kAbilitySeconds);
+    resolve_queue.ResolveAll(Pacing::kAbilitySeconds);
     RefreshData();
 }
 

@@ -7,20 +7,20 @@
 namespace Vyrmane::Gameplay {
 
 void GameLogic::PlayCard(Card* card, Slot slot, bool skip_cost) {
-    if (game_data_->CanPlayCard(card, slot, skip_cost)) {
+    if (game_data->CanPlayCard(card, slot, skip_cost)) {
         PutInPlay(*card, slot, skip_cost);
     }
 }
 
 void GameLogic::PlayCharacter(Card* card, Slot slot, bool skip_cost) {
-    if (game_data_->CanPlayCharacter(card, slot, skip_cost) &&
-        FindCard(game_data_->GetOwner(*card).cards_character, card->uid)) {
+    if (game_data->CanPlayCharacter(card, slot, skip_cost) &&
+        FindCard(game_data->GetOwner(*card).cards_character, card->uid)) {
         PutInPlay(*card, slot, skip_cost);
     }
 }
 
 void GameLogic::PutInPlay(Card& card, Slot slot, bool skip_cost) {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     Player& owner = game.GetOwner(card);
     const CardData& definition = *card.Data();
     if (!skip_cost) {
@@ -62,7 +62,7 @@ void GameLogic::PutInPlay(Card& card, Slot slot, bool skip_cost) {
     }
     RefreshData();
     onCardPlayed.Raise(&card, slot);
-    resolve_queue_.ResolveAll(Pacing::kPlaySeconds);
+    resolve_queue.ResolveAll(Pacing::kPlaySeconds);
 }
 
 void GameLogic::TriggerPlayAbilities(Card* card) {
@@ -72,17 +72,17 @@ void GameLogic::TriggerPlayAbilities(Card* card) {
 }
 
 void GameLogic::MoveCard(Card* card, Slot slot, bool skip_cost) {
-    if (!game_data_->CanMoveCard(card, slot, skip_cost)) {
+    if (!game_data->CanMoveCard(card, slot, skip_cost)) {
         return;
     }
     card->slot = slot;
-    if (Card* equipment = game_data_->GetEquipCard(card->equipped_uid)) {
+    if (Card* equipment = game_data->GetEquipCard(card->equipped_uid)) {
         equipment->slot = slot;
     }
     UpdateOngoing();
     RefreshData();
     onCardMoved.Raise(card, slot);
-    resolve_queue_.ResolveAll(Pacing::kMoveSeconds);
+    resolve_queue.ResolveAll(Pacing::kMoveSeconds);
 }
 
 void GameLogic::EquipCard(Card* bearer, Card* equipment) {
@@ -91,14 +91,14 @@ void GameLogic::EquipCard(Card* bearer, Card* equipment) {
         return;
     }
     UnequipAll(bearer);
-    game_data_->MoveToPile(equipment, game_data_->GetOwner(*bearer), &Player::cards_equip);
+    game_data->MoveToPile(equipment, game_data->GetOwner(*bearer), &Player::cards_equip);
     bearer->equipped_uid = equipment->uid;
     equipment->slot = bearer->slot;
 }
 
 void GameLogic::UnequipAll(Card* bearer) {
     if (Card* equipment =
-            bearer ? game_data_->GetOwner(*bearer).GetEquipCard(bearer->equipped_uid) : nullptr) {
+            bearer ? game_data->GetOwner(*bearer).GetEquipCard(bearer->equipped_uid) : nullptr) {
         bearer->equipped_uid.clear();
         DiscardCard(equipment);
     }
@@ -108,15 +108,15 @@ Card* GameLogic::SummonCardHand(Player* player, const CardData* definition, cons
     if (!player || !definition) {
         return nullptr;
     }
-    Card* card = Card::Create(*game_data_, *definition, variant, *player);
+    Card* card = Card::Create(*game_data, *definition, variant, *player);
     player->cards_hand.push_back(card);
-    game_data_->last_summoned = card->uid;
+    game_data->last_summoned = card->uid;
     return card;
 }
 
 Card* GameLogic::SummonCard(Player* player, const CardData* definition, const VariantData* variant,
                             Slot slot) {
-    if (!slot.IsValid() || game_data_->IsCardOnSlot(slot)) {
+    if (!slot.IsValid() || game_data->IsCardOnSlot(slot)) {
         return nullptr;
     }
     Card* card = SummonCardHand(player, definition, variant);
@@ -144,18 +144,18 @@ Card* GameLogic::TransformCard(Card* card, const CardData* definition) {
 }
 
 void GameLogic::ChangeOwner(Card* card, Player* owner) {
-    if (!card || !owner || card->player_id == owner->player_id || game_data_->IsHero(card)) {
+    if (!card || !owner || card->player_id == owner->player_id || game_data->IsHero(card)) {
         return;
     }
-    game_data_->GetOwner(*card).RemoveCardFromAllGroups(card);
-    game_data_->GiveCard(card, *owner);
+    game_data->GetOwner(*card).RemoveCardFromAllGroups(card);
+    game_data->GiveCard(card, *owner);
 }
 
 void GameLogic::DrawCard(Player* player, int count) {
     if (!player) {
         return;
     }
-    Game& game = *game_data_;
+    Game& game = *game_data;
     for (int drawn = 0; drawn < count && std::ssize(player->cards_hand) < GameplayData::Get().cards_max;
          ++drawn) {
         if (game.shared_deck.empty()) {
@@ -174,7 +174,7 @@ void GameLogic::DrawCard(Player* player, int count) {
 void GameLogic::ShuffleDeck(CardList& cards) {
     const int count = static_cast<int>(cards.size());
     for (int index = 0; index < count; ++index) {
-        std::swap(cards[index], cards[random_.Range(index, count)]);
+        std::swap(cards[index], cards[random.Range(index, count)]);
     }
 }
 

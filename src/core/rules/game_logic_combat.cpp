@@ -17,34 +17,34 @@ bool IsInPlay(const Game& game, const Card* card) {
 }  // namespace
 
 void GameLogic::AttackTarget(Card* attacker, Card* target, bool skip_cost) {
-    if (!game_data_->CanAttackTarget(attacker, target, skip_cost)) {
+    if (!game_data->CanAttackTarget(attacker, target, skip_cost)) {
         return;
     }
     AddHistory(*attacker, GameAction::Attack, attacker, target);
-    game_data_->last_target = target->uid;
+    game_data->last_target = target->uid;
     TriggerCardAbilityType(AbilityTrigger::OnBeforeAttack, attacker, target);
     TriggerCardAbilityType(AbilityTrigger::OnBeforeDefend, target, attacker);
     TriggerSecrets(AbilityTrigger::OnBeforeAttack, attacker);
     TriggerSecrets(AbilityTrigger::OnBeforeDefend, target);
-    resolve_queue_.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttack>(), skip_cost);
-    resolve_queue_.ResolveAll();
+    resolve_queue.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttack>(), skip_cost);
+    resolve_queue.ResolveAll();
 }
 
 void GameLogic::ResolveAttack(Card* attacker, Card* target, bool skip_cost) {
-    if (!game_data_->IsOnBoard(attacker) || !game_data_->IsOnBoard(target)) {
+    if (!game_data->IsOnBoard(attacker) || !game_data->IsOnBoard(target)) {
         return;
     }
     onAttackStart.Raise(attacker, target);
     attacker->RemoveStatus(StatusType::Stealth);
     UpdateOngoing();
-    resolve_queue_.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackHit>(), skip_cost);
-    resolve_queue_.ResolveAll(Pacing::kAttackStartSeconds);
+    resolve_queue.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackHit>(), skip_cost);
+    resolve_queue.ResolveAll(Pacing::kAttackStartSeconds);
 }
 
 void GameLogic::ResolveAttackHit(Card* attacker, Card* target, bool skip_cost) {
     // Another queued attack may have felled either since this one started. A card that has left the board is
     // already reset, and would carry the damage into its next life.
-    if (game_data_->IsOnBoard(attacker) && game_data_->IsOnBoard(target)) {
+    if (game_data->IsOnBoard(attacker) && game_data->IsOnBoard(target)) {
         DamageCard(attacker, target, attacker->GetAttack());
         if (target->HasStatus(StatusType::反击)) {
             DamageCard(target, attacker, target->GetAttack());
@@ -55,8 +55,8 @@ void GameLogic::ResolveAttackHit(Card* attacker, Card* target, bool skip_cost) {
     }
     UpdateOngoing();
 
-    const bool attacker_stands = game_data_->IsOnBoard(attacker);
-    const bool target_stands = game_data_->IsOnBoard(target);
+    const bool attacker_stands = game_data->IsOnBoard(attacker);
+    const bool target_stands = game_data->IsOnBoard(target);
     if (attacker_stands) {
         TriggerCardAbilityType(AbilityTrigger::OnAfterAttack, attacker, target);
     }
@@ -73,29 +73,29 @@ void GameLogic::ResolveAttackHit(Card* attacker, Card* target, bool skip_cost) {
     onAttackEnd.Raise(attacker, target);
     RefreshData();
     CheckForWinner();
-    resolve_queue_.ResolveAll(Pacing::kAttackHitSeconds);
+    resolve_queue.ResolveAll(Pacing::kAttackHitSeconds);
 }
 
 void GameLogic::AttackPlayer(Card* attacker, Player* target, bool skip_cost) {
-    if (!game_data_->CanAttackTarget(attacker, target, skip_cost)) {
+    if (!game_data->CanAttackTarget(attacker, target, skip_cost)) {
         return;
     }
     AddHistory(*attacker, GameAction::AttackPlayer, attacker, target);
     TriggerSecrets(AbilityTrigger::OnBeforeAttack, attacker);
     TriggerCardAbilityType(AbilityTrigger::OnBeforeAttack, attacker, target);
-    resolve_queue_.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackPlayer>(), skip_cost);
-    resolve_queue_.ResolveAll();
+    resolve_queue.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackPlayer>(), skip_cost);
+    resolve_queue.ResolveAll();
 }
 
 void GameLogic::ResolveAttackPlayer(Card* attacker, Player* target, bool skip_cost) {
-    if (!game_data_->IsOnBoard(attacker)) {
+    if (!game_data->IsOnBoard(attacker)) {
         return;
     }
     onAttackPlayerStart.Raise(attacker, target);
     attacker->RemoveStatus(StatusType::Stealth);
     UpdateOngoing();
-    resolve_queue_.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackPlayerHit>(), skip_cost);
-    resolve_queue_.ResolveAll(Pacing::kAttackStartSeconds);
+    resolve_queue.AddAttack(attacker, target, Bind<&GameLogic::ResolveAttackPlayerHit>(), skip_cost);
+    resolve_queue.ResolveAll(Pacing::kAttackStartSeconds);
 }
 
 void GameLogic::ResolveAttackPlayerHit(Card* attacker, Player* target, bool skip_cost) {
@@ -104,14 +104,14 @@ void GameLogic::ResolveAttackPlayerHit(Card* attacker, Player* target, bool skip
         ExhaustBattle(attacker);
     }
     UpdateOngoing();
-    if (game_data_->IsOnBoard(attacker)) {
+    if (game_data->IsOnBoard(attacker)) {
         TriggerCardAbilityType(AbilityTrigger::OnAfterAttack, attacker, target);
     }
     TriggerSecrets(AbilityTrigger::OnAfterAttack, attacker);
     onAttackPlayerEnd.Raise(attacker, target);
     RefreshData();
     CheckForWinner();
-    resolve_queue_.ResolveAll(Pacing::kAttackHitSeconds);
+    resolve_queue.ResolveAll(Pacing::kAttackHitSeconds);
 }
 
 void GameLogic::ExhaustBattle(Card* attacker) {
@@ -121,7 +121,7 @@ void GameLogic::ExhaustBattle(Card* attacker) {
 }
 
 void GameLogic::RedirectAttack(Card* attacker, Card* new_target) {
-    for (AttackQueueElement& attack : resolve_queue_.GetAttackQueue().Pending()) {
+    for (AttackQueueElement& attack : resolve_queue.GetAttackQueue().Pending()) {
         if (attack.attacker == attacker && new_target) {
             attack = {attacker, new_target, nullptr, attack.skip_cost, Bind<&GameLogic::ResolveAttack>(),
                       nullptr};
@@ -130,7 +130,7 @@ void GameLogic::RedirectAttack(Card* attacker, Card* new_target) {
 }
 
 void GameLogic::RedirectAttack(Card* attacker, Player* new_target) {
-    for (AttackQueueElement& attack : resolve_queue_.GetAttackQueue().Pending()) {
+    for (AttackQueueElement& attack : resolve_queue.GetAttackQueue().Pending()) {
         if (attack.attacker == attacker && new_target) {
             attack = {attacker,         nullptr, new_target,
                       attack.skip_cost, nullptr, Bind<&GameLogic::ResolveAttackPlayer>()};
@@ -144,7 +144,7 @@ void GameLogic::DamagePlayer(Card* attacker, Player* target, int value) {
     }
     ChangeHP(*target, -value);
     if (attacker && attacker->HasStatus(StatusType::LifeSteal)) {
-        game_data_->GetOwner(*attacker).hp += value;  // May exceed the maximum.
+        game_data->GetOwner(*attacker).hp += value;  // May exceed the maximum.
     }
     onPlayerDamaged.Raise(target, value);
 }
@@ -190,9 +190,9 @@ void GameLogic::DamageCard(Card* attacker, Card* target, int value, bool spell_d
 
     const int hp_before = target->GetHP();
     target->damage += value;
-    if (!spell_damage && value > hp_before && attacker->player_id == game_data_->current_player &&
+    if (!spell_damage && value > hp_before && attacker->player_id == game_data->current_player &&
         attacker->HasStatus(StatusType::Trample)) {
-        game_data_->GetOwner(*target).hp -= value - hp_before;
+        game_data->GetOwner(*target).hp -= value - hp_before;
     }
     if (!spell_damage && attacker->HasStatus(StatusType::LifeSteal)) {
         HealCard(attacker, std::min(value, hp_before));
@@ -208,18 +208,18 @@ void GameLogic::DamageCard(Card* attacker, Card* target, int value, bool spell_d
 }
 
 void GameLogic::KillCard(Card* attacker, Card* target) {
-    if (!attacker || !IsInPlay(*game_data_, target) || target->HasStatus(StatusType::Invincibility)) {
+    if (!attacker || !IsInPlay(*game_data, target) || target->HasStatus(StatusType::Invincibility)) {
         return;
     }
     if (attacker->player_id != target->player_id) {
-        ++game_data_->GetOwner(*attacker).kill_count;
+        ++game_data->GetOwner(*attacker).kill_count;
     }
     DiscardCard(target);
     TriggerCardAbilityType(AbilityTrigger::OnKill, attacker, target);
 }
 
 void GameLogic::DiscardCard(Card* card) {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (!card || game.IsInDiscard(card) || game.IsHero(card)) {
         return;
     }

@@ -59,7 +59,7 @@ void GameLogic::UpdateOngoing() {
 }
 
 void GameLogic::UpdateOngoingCards() {
-    for (Player& player : game_data_->players) {
+    for (Player& player : game_data->players) {
         player.ClearOngoing();
         for (const CardList* pile :
              {&player.cards_board, &player.cards_equip, &player.cards_hand, &player.cards_character}) {
@@ -72,7 +72,7 @@ void GameLogic::UpdateOngoingCards() {
         }
     }
 
-    for (Player& player : game_data_->players) {
+    for (Player& player : game_data->players) {
         UpdateOngoingAbilities(&player, player.hero);
         for (const CardList* pile : {&player.cards_board, &player.cards_equip}) {
             for (Card* card : *pile) {
@@ -81,7 +81,7 @@ void GameLogic::UpdateOngoingCards() {
         }
     }
 
-    for (Player& player : game_data_->players) {
+    for (Player& player : game_data->players) {
         for (const CardList* pile : {&player.cards_board, &player.cards_hand, &player.cards_character}) {
             for (Card* card : *pile) {
                 const auto add_bonus = [&](const CardStatus& status) { AddOngoingStatusBonus(card, status); };
@@ -93,7 +93,7 @@ void GameLogic::UpdateOngoingCards() {
 }
 
 void GameLogic::UpdateOngoingKills() {
-    for (const Player& player : game_data_->players) {
+    for (const Player& player : game_data->players) {
         DiscardWhere(*this, player.cards_board, [](const Card* card) { return card->GetHP() <= 0; });
         DiscardWhere(*this, player.cards_equip,
                      [&](const Card* card) { return !player.GetBearerCard(card); });
@@ -104,7 +104,7 @@ void GameLogic::UpdateOngoingAbilities(Player* player, Card* card) {
     if (!player || !card || !card->CanDoAbilities()) {
         return;
     }
-    Game& game = *game_data_;
+    Game& game = *game_data;
     for (const AbilityData* ability : card->GetAbilities()) {
         if (ability->trigger != AbilityTrigger::Ongoing || !ability->AreTriggerConditionsMet(game, *card)) {
             continue;

@@ -3,10 +3,10 @@
 namespace Vyrmane::Gameplay {
 
 void GameLogic::OpenPrompt(SelectorType type, std::string_view ability_id, const Card& caster) {
-    game_data_->selector = type;
-    game_data_->selector_player_id = caster.player_id;
-    game_data_->selector_ability_id = ability_id;
-    game_data_->selector_caster_uid = caster.uid;
+    game_data->selector = type;
+    game_data->selector_player_id = caster.player_id;
+    game_data->selector_ability_id = ability_id;
+    game_data->selector_caster_uid = caster.uid;
     RefreshData();
 }
 
@@ -23,12 +23,12 @@ void GameLogic::GoToSelectorChoice(const AbilityData* ability, Card* caster) {
 }
 
 void GameLogic::GoToSelectorCost(Card* card) {
-    game_data_->selected_value = 0;
+    game_data->selected_value = 0;
     OpenPrompt(SelectorType::SelectorCost, "", *card);
 }
 
 GameLogic::Prompt GameLogic::GetPrompt(SelectorType expected) const {
-    const Game& game = *game_data_;
+    const Game& game = *game_data;
     if (game.selector != expected) {
         return {};
     }
@@ -37,11 +37,11 @@ GameLogic::Prompt GameLogic::GetPrompt(SelectorType expected) const {
 
 template <class Target>
 void GameLogic::AnswerPrompt(Prompt prompt, Target target) {
-    resolve_queue_.ResolveAllAfter([&] {
+    resolve_queue.ResolveAllAfter([&] {
         ResolveEffectTarget(prompt.ability, prompt.caster, target);
         // The effects may have played a card whose cost is chosen. That prompt awaits its own answer.
-        if (game_data_->selector != SelectorType::SelectorCost) {
-            game_data_->selector = SelectorType::None;
+        if (game_data->selector != SelectorType::SelectorCost) {
+            game_data->selector = SelectorType::None;
         }
         AfterAbilityResolved(prompt.ability, prompt.caster);
     });
@@ -51,7 +51,7 @@ void GameLogic::SelectCard(Card* target) {
     if (!target) {
         return;
     }
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (const Prompt aim = GetPrompt(SelectorType::SelectTarget)) {
         // A peer can name any card, but only those in play can be pointed at.
         if ((game.IsOnBoard(target) || game.IsEquipped(target)) &&
@@ -61,7 +61,7 @@ void GameLogic::SelectCard(Card* target) {
             AnswerPrompt(aim, target);
         }
     } else if (const Prompt pick = GetPrompt(SelectorType::SelectorCard)) {
-        if (pick.ability->IsCardSelectionValid(game, *pick.caster, *target, card_array_)) {
+        if (pick.ability->IsCardSelectionValid(game, *pick.caster, *target, card_array)) {
             game.last_target = target->uid;
             AnswerPrompt(pick, target);
         }
@@ -70,7 +70,7 @@ void GameLogic::SelectCard(Card* target) {
 
 void GameLogic::SelectPlayer(Player* target) {
     const Prompt aim = GetPrompt(SelectorType::SelectTarget);
-    if (aim && target && aim.ability->CanTarget(*game_data_, *aim.caster, *target)) {
+    if (aim && target && aim.ability->CanTarget(*game_data, *aim.caster, *target)) {
         AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
         AnswerPrompt(aim, target);
     }
@@ -78,7 +78,7 @@ void GameLogic::SelectPlayer(Player* target) {
 
 void GameLogic::SelectSlot(Slot target) {
     const Prompt aim = GetPrompt(SelectorType::SelectTarget);
-    if (aim && target.IsValid() && aim.ability->CanTarget(*game_data_, *aim.caster, target)) {
+    if (aim && target.IsValid() && aim.ability->CanTarget(*game_data, *aim.caster, target)) {
         AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
         AnswerPrompt(aim, target);
     }
@@ -91,11 +91,11 @@ void GameLogic::SelectChoice(int index) {
         return;
     }
     const AbilityData* option = choice.ability->chain_abilities[index];
-    if (!game_data_->CanSelectAbility(choice.caster, option)) {
+    if (!game_data->CanSelectAbility(choice.caster, option)) {
         return;
     }
-    game_data_->selector = SelectorType::None;
-    resolve_queue_.ResolveAllAfter([&] {
+    game_data->selector = SelectorType::None;
+    resolve_queue.ResolveAllAfter([&] {
         AfterAbilityResolved(choice.ability, choice.caster);
         if (!IsGameEnded()) {
             ResolveCardAbility(option, choice.caster, choice.caster);
@@ -104,7 +104,7 @@ void GameLogic::SelectChoice(int index) {
 }
 
 void GameLogic::SelectCost(int amount) {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     Player* payer = game.GetPlayer(game.selector_player_id);
     Card* card = game.GetCard(game.selector_caster_uid);
     if (game.selector != SelectorType::SelectorCost || !payer || !card || amount < 0 ||
@@ -116,22 +116,22 @@ void GameLogic::SelectCost(int amount) {
     payer->mana -= amount;
     RefreshData();
     TriggerPlayAbilities(card);
-    resolve_queue_.ResolveAll();
+    resolve_queue.ResolveAll();
 }
 
 void GameLogic::CancelSelection() {
-    if (game_data_->selector == SelectorType::None) {
+    if (game_data->selector == SelectorType::None) {
         return;
     }
-    if (game_data_->selector == SelectorType::SelectorCost) {
+    if (game_data->selector == SelectorType::SelectorCost) {
         CancelPlayCard();
     }
-    game_data_->selector = SelectorType::None;
+    game_data->selector = SelectorType::None;
     RefreshData();
 }
 
 void GameLogic::CancelPlayCard() {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (Card* card = game.GetCard(game.selector_caster_uid)) {
         Player& owner = game.GetOwner(*card);
         owner.mana += game.selected_value;

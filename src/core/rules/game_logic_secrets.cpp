@@ -7,8 +7,8 @@ bool GameLogic::TriggerSecrets(AbilityTrigger trigger, Card* triggerer) {
     if (triggerer && triggerer->HasStatus(StatusType::SpellImmunity)) {
         return false;
     }
-    return std::ranges::any_of(game_data_->players, [&](Player& player) {
-        return player.player_id != game_data_->current_player &&
+    return std::ranges::any_of(game_data->players, [&](Player& player) {
+        return player.player_id != game_data->current_player &&
                TriggerNewestSecret(player, trigger, triggerer);
     });
 }
@@ -22,9 +22,9 @@ bool GameLogic::TriggerNewestSecret(Player& player, AbilityTrigger trigger, Card
         Card* secret = player.cards_secret[index];
         Card* cause = triggerer ? triggerer : secret;
         if (secret->Data()->IsSecret() && !secret->exhausted &&
-            secret->AreAbilityConditionsMet(trigger, *game_data_, *secret, *cause)) {
-            resolve_queue_.AddSecret(trigger, secret, cause, Bind<&GameLogic::ResolveSecret>());
-            resolve_queue_.SetDelay(Pacing::kSecretSeconds);
+            secret->AreAbilityConditionsMet(trigger, *game_data, *secret, *cause)) {
+            resolve_queue.AddSecret(trigger, secret, cause, Bind<&GameLogic::ResolveSecret>());
+            resolve_queue.SetDelay(Pacing::kSecretSeconds);
             secret->exhausted = true;
             onSecretTrigger.Raise(secret, cause);
             return true;

@@ -44,16 +44,16 @@ void CountDown(Player& player) {
 
 }  // namespace
 
-GameLogic::GameLogic(Game* game) : game_data_(game), resolve_queue_(game, /*skip_delay=*/false) {}
+GameLogic::GameLogic(Game* game) : game_data(game), resolve_queue(game, /*skip_delay=*/false) {}
 
-GameLogic::GameLogic(bool is_ai) : resolve_queue_(nullptr, /*skip_delay=*/is_ai), is_ai_predict_(is_ai) {}
+GameLogic::GameLogic(bool is_ai) : resolve_queue(nullptr, /*skip_delay=*/is_ai), is_ai_predict(is_ai) {}
 
 void GameLogic::SetData(Game* game) {
-    if (game != game_data_) {
-        resolve_queue_.Clear();
+    if (game != game_data) {
+        resolve_queue.Clear();
     }
-    game_data_ = game;
-    resolve_queue_.SetData(game);
+    game_data = game;
+    resolve_queue.SetData(game);
 }
 
 void GameLogic::SetShareDeck(Player* player, const DeckData& deck) {
@@ -67,37 +67,37 @@ void GameLogic::SetShareDeck(Player* player, const UserDeckData& deck) {
     player->deck = deck.tid;
     const CardData* hero = CardData::Get(deck.hero.tid);
     const VariantData* variant = VariantData::Get(deck.hero.variant);
-    player->hero = hero && variant ? Card::Create(*game_data_, *hero, variant, *player) : nullptr;
+    player->hero = hero && variant ? Card::Create(*game_data, *hero, variant, *player) : nullptr;
 
-    if (game_data_->shared_deck.empty()) {
-        game_data_->AddRangeToSharedDeck(CreateCards(*game_data_, *player, deck, /*characters_only=*/false));
-        ShuffleDeck(game_data_->shared_deck);
+    if (game_data->shared_deck.empty()) {
+        game_data->AddRangeToSharedDeck(CreateCards(*game_data, *player, deck, /*characters_only=*/false));
+        ShuffleDeck(game_data->shared_deck);
     }
 }
 
 void GameLogic::SetCharacterDeck(Player* player, const UserDeckData& deck) {
     if (player) {
-        character_decks_[player->player_id] = deck;
+        character_decks[player->player_id] = deck;
     }
 }
 
 void GameLogic::DealCharacters(Player& player) {
     const auto deal = [&](const UserDeckData& deck) {
-        player.cards_character = CreateCards(*game_data_, player, deck, /*characters_only=*/true);
+        player.cards_character = CreateCards(*game_data, player, deck, /*characters_only=*/true);
     };
-    deal(character_decks_[player.player_id]);
+    deal(character_decks[player.player_id]);
     if (const DeckData* premade = FindPremadeCharacters(player); premade && player.cards_character.empty()) {
         deal(UserDeckData(*premade));
     }
 }
 
 void GameLogic::StartGame() {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (game.HasEnded()) {
         return;
     }
     game.state = GameState::Play;
-    game.first_player = random_.NextDouble() < 0.5 ? 0 : 1;
+    game.first_player = random.NextDouble() < 0.5 ? 0 : 1;
     if (const LevelData* level = game.settings.GetLevel();
         level && level->first_player != LevelFirst::Random) {
         game.first_player = level->first_player == LevelFirst::Player ? 0 : 1;
@@ -119,7 +119,7 @@ void GameLogic::StartGame() {
 }
 
 void GameLogic::StartTurn() {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (game.HasEnded()) {
         return;
     }
@@ -144,8 +144,8 @@ void GameLogic::StartTurn() {
 
     TriggerPlayerCardsAbilityType(&player, AbilityTrigger::StartOfTurn);
     TriggerPlayerSecrets(&player, AbilityTrigger::StartOfTurn);
-    resolve_queue_.AddCallback(Bind<&GameLogic::StartMainPhase>());
-    resolve_queue_.ResolveAll(Pacing::kTurnStepSeconds);
+    resolve_queue.AddCallback(Bind<&GameLogic::StartMainPhase>());
+    resolve_queue.ResolveAll(Pacing::kTurnStepSeconds);
 }
 
 void GameLogic::ReadyBoardCards(Player& player) {
@@ -165,17 +165,17 @@ void GameLogic::ReadyBoardCards(Player& player) {
 }
 
 void GameLogic::StartMainPhase() {
-    if (game_data_->HasEnded()) {
+    if (game_data->HasEnded()) {
         Log::Warning("在结束阶段");
         return;
     }
-    game_data_->phase = GamePhase::Main;
+    game_data->phase = GamePhase::Main;
     onTurnPlay.Raise();
     RefreshData();
 }
 
 void GameLogic::EndTurn() {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (game.state != GameState::Play || game.phase != GamePhase::Main) {
         return;
     }
@@ -185,12 +185,12 @@ void GameLogic::EndTurn() {
     TriggerPlayerCardsAbilityType(game.GetActivePlayer(), AbilityTrigger::EndOfTurn);
     onTurnEnd.Raise();
     RefreshData();
-    resolve_queue_.AddCallback(Bind<&GameLogic::StartNextTurn>());
-    resolve_queue_.ResolveAll(Pacing::kTurnStepSeconds);
+    resolve_queue.AddCallback(Bind<&GameLogic::StartNextTurn>());
+    resolve_queue.ResolveAll(Pacing::kTurnStepSeconds);
 }
 
 void GameLogic::StartNextTurn() {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (game.HasEnded()) {
         return;
     }
@@ -205,7 +205,7 @@ void GameLogic::StartNextTurn() {
 }
 
 void GameLogic::NextStep() {
-    const Game& game = *game_data_;
+    const Game& game = *game_data;
     // A request during the opening pause was meant for the turn before, and must not cost this one.
     const bool is_opening =
         game.phase == GamePhase::StartTurn && game.selector == SelectorType::None && IsResolving();
@@ -213,14 +213,14 @@ void GameLogic::NextStep() {
         return;
     }
     CancelSelection();
-    resolve_queue_.AddCallback(Bind<&GameLogic::EndTurn>());
-    resolve_queue_.ResolveAll();
+    resolve_queue.AddCallback(Bind<&GameLogic::EndTurn>());
+    resolve_queue.ResolveAll();
 }
 
 void GameLogic::CheckForWinner() {
     int alive_count = 0;
     int survivor = -1;
-    for (const Player& player : game_data_->players) {
+    for (const Player& player : game_data->players) {
         if (!player.IsDead()) {
             ++alive_count;
             survivor = player.player_id;
@@ -232,7 +232,7 @@ void GameLogic::CheckForWinner() {
 }
 
 void GameLogic::EndGame(int winner) {
-    Game& game = *game_data_;
+    Game& game = *game_data;
     if (game.HasEnded()) {
         return;
     }
@@ -240,18 +240,18 @@ void GameLogic::EndGame(int winner) {
     game.current_player = winner;
     game.state = GameState::GameEnded;
     game.phase = GamePhase::None;
-    resolve_queue_.Clear();
+    resolve_queue.Clear();
     onGameEnd.Raise(game.GetPlayer(winner));
     RefreshData();
 }
 
 void GameLogic::ClearTurnData() {
-    Game& game = *game_data_;
-    resolve_queue_.Clear();
-    card_array_.Clear();
-    player_array_.Clear();
-    slot_array_.Clear();
-    card_data_array_.Clear();
+    Game& game = *game_data;
+    resolve_queue.Clear();
+    card_array.Clear();
+    player_array.Clear();
+    slot_array.Clear();
+    card_data_array.Clear();
     game.selector = SelectorType::None;
     game.selected_value = 0;
     game.last_played.clear();

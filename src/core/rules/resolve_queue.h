@@ -20,26 +20,26 @@ class Player;
 template <class T>
 class Fifo {
 public:
-    bool IsEmpty() const { return items_.empty(); }
-    std::span<T> Pending() { return std::span(items_).subspan(next_); }
-    void Push(T item) { items_.push_back(std::move(item)); }
+    bool IsEmpty() const { return items.empty(); }
+    std::span<T> Pending() { return std::span(items).subspan(next); }
+    void Push(T item) { items.push_back(std::move(item)); }
 
     T Pop() {
-        T item = std::move(items_[next_]);
-        if (++next_ == items_.size()) {
+        T item = std::move(items[next]);
+        if (++next == items.size()) {
             Clear();
         }
         return item;
     }
 
     void Clear() {
-        items_.clear();
-        next_ = 0;
+        items.clear();
+        next = 0;
     }
 
 private:
-    std::vector<T> items_;
-    size_t next_ = 0;
+    std::vector<T> items;
+    size_t next = 0;
 };
 
 struct AbilityQueueElement {
@@ -83,9 +83,9 @@ struct CallbackQueueElement {
 class ResolveQueue {
 public:
     /// With `skip_delay`, everything resolves within the call that started it.
-    ResolveQueue(const Game* game, bool skip_delay) : game_data_(game), skip_delay_(skip_delay) {}
+    ResolveQueue(const Game* game, bool skip_delay) : game_data(game), skip_delay(skip_delay) {}
 
-    void SetData(const Game* game) { game_data_ = game; }
+    void SetData(const Game* game) { game_data = game; }
     /// Counts the delay down, and resumes when it is over.
     void Update(float seconds);
 
@@ -107,33 +107,33 @@ public:
     /// Runs `step` as if it were an element, so that nothing it queues resolves before it is done.
     template <class Step>
     void ResolveAllAfter(Step step) {
-        const bool was_resolving = std::exchange(is_resolving_, true);
+        const bool was_resolving = std::exchange(is_resolving, true);
         step();
-        is_resolving_ = was_resolving;
+        is_resolving = was_resolving;
         ResolveAll();
     }
 
     /// Never shortens a running delay.
     void SetDelay(float seconds);
     bool CanResolve() const;
-    bool IsResolving() const { return is_resolving_ || resolve_delay_ > 0; }
+    bool IsResolving() const { return is_resolving || resolve_delay > 0; }
     /// Drops the pending work. A running delay goes on.
     void Clear();
 
-    Fifo<AbilityQueueElement>& GetAbilityQueue() { return ability_queue_; }
-    Fifo<SecretQueueElement>& GetSecretQueue() { return secret_queue_; }
-    Fifo<AttackQueueElement>& GetAttackQueue() { return attack_queue_; }
-    Fifo<CallbackQueueElement>& GetCallbackQueue() { return callback_queue_; }
+    Fifo<AbilityQueueElement>& GetAbilityQueue() { return ability_queue; }
+    Fifo<SecretQueueElement>& GetSecretQueue() { return secret_queue; }
+    Fifo<AttackQueueElement>& GetAttackQueue() { return attack_queue; }
+    Fifo<CallbackQueueElement>& GetCallbackQueue() { return callback_queue; }
 
 private:
-    Fifo<AbilityQueueElement> ability_queue_;
-    Fifo<SecretQueueElement> secret_queue_;
-    Fifo<AttackQueueElement> attack_queue_;
-    Fifo<CallbackQueueElement> callback_queue_;
-    const Game* game_data_;
-    bool is_resolving_ = false;
-    float resolve_delay_ = 0;  ///< Seconds.
-    bool skip_delay_;
+    Fifo<AbilityQueueElement> ability_queue;
+    Fifo<SecretQueueElement> secret_queue;
+    Fifo<AttackQueueElement> attack_queue;
+    Fifo<CallbackQueueElement> callback_queue;
+    const Game* game_data;
+    bool is_resolving = false;
+    float resolve_delay = 0;  ///< Seconds.
+    bool skip_delay;
 };
 
 }  // namespace Vyrmane

@@ -36,10 +36,10 @@ int Card::Hash() const {
 }
 
 void Card::SetCard(const CardData& definition, const VariantData* variant) {
-    data_ = &definition;
-    variant_ = variant ? variant : VariantData::GetDefault();
+    data = &definition;
+    vdata = variant ? variant : VariantData::GetDefault();
     card_id = definition.id;
-    variant_id = variant_ ? std::string_view(variant_->id) : "";
+    variant_id = vdata ? std::string_view(vdata->id) : "";
     mana = definition.mana;
     attack = definition.attack;
     hp = definition.hp;
@@ -52,9 +52,9 @@ void Card::SetCard(const CardData& definition, const VariantData* variant) {
 }
 
 void Card::ResolveDefinitions() {
-    data_ = CardData::Get(card_id);
-    variant_ = VariantData::Get(variant_id);
-    variant_id = variant_ ? std::string_view(variant_->id) : "";
+    data = CardData::Get(card_id);
+    vdata = VariantData::Get(variant_id);
+    variant_id = vdata ? std::string_view(vdata->id) : "";
     std::erase(abilities, nullptr);
     std::erase(abilities_ongoing, nullptr);
     std::erase_if(ability_chants, [](const AbilityChant& chant) { return !chant.key; });
@@ -141,7 +141,7 @@ void Card::Clear() {
     Refresh();
     damage = 0;
     ability_chants.clear();
-    SetCard(*data_, variant_);
+    SetCard(*data, vdata);
     equipped_uid.clear();
 }
 

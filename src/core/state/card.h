@@ -54,19 +54,19 @@ public:
     };
 
     AbilityList(const std::vector<AbilityId>& own, const std::vector<AbilityId>& ongoing)
-        : own_(own), ongoing_(ongoing) {}
+        : own(own), ongoing(ongoing) {}
 
-    size_t size() const { return own_.size() + ongoing_.size(); }
+    size_t size() const { return own.size() + ongoing.size(); }
     bool empty() const { return size() == 0; }
     const AbilityData* operator[](size_t index) const {
-        return index < own_.size() ? own_[index] : ongoing_[index - own_.size()];
+        return index < own.size() ? own[index] : ongoing[index - own.size()];
     }
     Iterator begin() const { return {this, 0}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    const std::vector<AbilityId>& own_;
-    const std::vector<AbilityId>& ongoing_;
+    const std::vector<AbilityId>& own;
+    const std::vector<AbilityId>& ongoing;
 };
 
 /// One card of a match, wherever it lies: a definition plus everything that play has done to it.
@@ -108,9 +108,9 @@ public:
     static void Clone(const Card& source, Card& dest);
 
     /// Never null for a card of a `Game`.
-    const CardData* Data() const { return data_; }
+    const CardData* Data() const { return data; }
     /// Null only when the content has no default variant.
-    const VariantData* Variant() const { return variant_; }
+    const VariantData* Variant() const { return vdata; }
     /// Null unless the card was created as a character.
     virtual CardCharacter* AsCharacter() { return nullptr; }
     const CardCharacter* AsCharacter() const { return const_cast<Card*>(this)->AsCharacter(); }
@@ -186,9 +186,9 @@ public:
 private:
     friend class CardStore;
 
-    const CardData* data_ = nullptr;
-    const VariantData* variant_ = nullptr;
-    uint32_t store_index_ = 0;
+    const CardData* data = nullptr;
+    const VariantData* vdata = nullptr;
+    uint32_t store_index = 0;
 };
 
 /// A card that attacks, and that returns to its owner's character row when it falls.

@@ -5,16 +5,16 @@
 namespace Vyrmane {
 
 Card& CardStore::Recycle(bool is_character) {
-    size_t spare = count_;
-    while (spare < cards_.size() && (cards_[spare]->AsCharacter() != nullptr) != is_character) {
+    size_t spare = count;
+    while (spare < cards.size() && (cards[spare]->AsCharacter() != nullptr) != is_character) {
         ++spare;
     }
-    if (spare == cards_.size()) {
-        cards_.push_back(is_character ? std::make_unique<CardCharacter>() : std::make_unique<Card>());
+    if (spare == cards.size()) {
+        cards.push_back(is_character ? std::make_unique<CardCharacter>() : std::make_unique<Card>());
     }
-    std::swap(cards_[count_], cards_[spare]);
-    Card& card = *cards_[count_];
-    card.store_index_ = static_cast<uint32_t>(count_++);
+    std::swap(cards[count], cards[spare]);
+    Card& card = *cards[count];
+    card.store_index = static_cast<uint32_t>(count++);
     return card;
 }
 
@@ -26,11 +26,11 @@ Card& CardStore::Add(bool is_character) {
 }
 
 bool CardStore::Owns(const Card& card) const {
-    return card.store_index_ < count_ && cards_[card.store_index_].get() == &card;
+    return card.store_index < count && cards[card.store_index].get() == &card;
 }
 
 void CardStore::CloneFrom(const CardStore& source) {
-    count_ = 0;
+    count = 0;
     for (const auto& original : source.All()) {
         Card::Clone(*original, Recycle(original->AsCharacter() != nullptr));
     }

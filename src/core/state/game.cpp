@@ -105,7 +105,7 @@ void Game::RemoveFromPiles(const Card* card) {
     Player& owner = GetOwner(*card);
     if (owner.HasCard(owner.cards_equip, card)) {
         // The bearer may have left the board or changed sides a moment ago, so the seat would not find it.
-        for (const auto& bearer : cards_.All()) {
+        for (const auto& bearer : card_store.All()) {
             if (card->HasUid(bearer->equipped_uid)) {
                 bearer->equipped_uid.clear();
             }

@@ -94,12 +94,12 @@ public:
     using StoredObject = Card;
     template <class Kind>
     Kind* MakeStored() {
-        return static_cast<Kind*>(&cards_.Add(std::is_same_v<Kind, CardCharacter>));
+        return static_cast<Kind*>(&card_store.Add(std::is_same_v<Kind, CardCharacter>));
     }
     Result<> AfterLoad();
 
-    CardStore& Cards() { return cards_; }
-    const CardStore& Cards() const { return cards_; }
+    CardStore& Cards() { return card_store; }
+    const CardStore& Cards() const { return card_store; }
 
     // Seats and turns.
 
@@ -200,7 +200,7 @@ private:
     Card* FindInSeats(CardList Player::*pile, std::string_view uid) const;
     bool CanPlaceCard(const Card& card, Slot slot, bool skip_cost) const;
 
-    CardStore cards_;
+    CardStore card_store;
 };
 
 }  // namespace Vyrmane

@@ -30,9 +30,9 @@ void CopyPile(const CardList& source, CardList& dest, const CardStore& dest_card
 }  // namespace
 
 void Card::Clone(const Card& source, Card& dest) {
-    if (dest.data_ != source.data_ || dest.variant_ != source.variant_) {
-        dest.data_ = source.data_;
-        dest.variant_ = source.variant_;
+    if (dest.data != source.data || dest.vdata != source.vdata) {
+        dest.data = source.data;
+        dest.vdata = source.vdata;
         dest.card_id = source.card_id;
         dest.variant_id = source.variant_id;
     }
@@ -78,7 +78,7 @@ void Game::Clone(const Game& source, Game& dest) {
     if (&source == &dest) {
         return;
     }
-    dest.cards_.CloneFrom(source.cards_);
+    dest.card_store.CloneFrom(source.card_store);
     dest.game_uid = source.game_uid;
     dest.settings = source.settings;
     dest.first_player = source.first_player;
@@ -89,7 +89,7 @@ void Game::Clone(const Game& source, Game& dest) {
     dest.phase = source.phase;
     dest.players.resize(source.players.size());
     for (size_t seat = 0; seat < source.players.size(); ++seat) {
-        Player::Clone(source.players[seat], dest.players[seat], dest.cards_);
+        Player::Clone(source.players[seat], dest.players[seat], dest.card_store);
     }
     dest.selector = source.selector;
     dest.selector_player_id = source.selector_player_id;
@@ -103,8 +103,8 @@ void Game::Clone(const Game& source, Game& dest) {
     dest.rolled_value = source.rolled_value;
     dest.selected_value = source.selected_value;
     Copy(source.ability_played, dest.ability_played);
-    CopyPile(source.shared_deck, dest.shared_deck, dest.cards_);
-    CopyPile(source.shared_discard, dest.shared_discard, dest.cards_);
+    CopyPile(source.shared_deck, dest.shared_deck, dest.card_store);
+    CopyPile(source.shared_discard, dest.shared_discard, dest.card_store);
 }
 
 std::unique_ptr<Game> Game::CloneNew(const Game& source) {

@@ -16,7 +16,7 @@ Result<std::unique_ptr<Game>> Game::Decode(ByteView stream) {
 }
 
 Result<> Game::AfterLoad() {
-    std::ranges::for_each(cards_.All(), &Card::ResolveDefinitions);
+    std::ranges::for_each(card_store.All(), &Card::ResolveDefinitions);
     std::ranges::for_each(players, &Player::ForgetUnknownTraits);
     std::erase(ability_played, nullptr);
     if (const std::string fault = FindBrokenInvariant(); !fault.empty()) {

@@ -8,21 +8,21 @@ namespace {
 /// Each check may rely on the ones before it, so that even a hostile state is walked safely.
 class InvariantCheck {
 public:
-    explicit InvariantCheck(const Game& game) : game_(game) {}
+    explicit InvariantCheck(const Game& game) : game(game) {}
 
     std::string Run() {
         const bool sound =
-            CheckSeatIds() && CheckCards() && CheckSharedPile(game_.shared_deck) &&
-            CheckSharedPile(game_.shared_discard) &&
-            std::ranges::all_of(game_.players, [this](const Player& seat) { return CheckSeat(seat); });
-        return sound ? "" : fault_;
+            CheckSeatIds() && CheckCards() && CheckSharedPile(game.shared_deck) &&
+            CheckSharedPile(game.shared_discard) &&
+            std::ranges::all_of(game.players, [this](const Player& seat) { return CheckSeat(seat); });
+        return sound ? "" : fault;
     }
 
 private:
-    bool Require(bool holds, std::string_view fault, const Card* card = nullptr) {
+    bool Require(bool holds, std::string_view otherwise, const Card* card = nullptr) {
         if (!holds) {
-            fault_ = card ? "card '" + card->uid + "' (" + card->card_id + ") " : "";
-            fault_ += fault;
+            fault = card ? "card '" + card->uid + "' (" + card->card_id + ") " : "";
+            fault += otherwise;
         }
         return holds;
     }
@@ -30,30 +30,30 @@ private:
     bool CheckSeatIds() {
         int expected_id = 0;
         const auto is_next = [&](const Player& seat) { return seat.player_id == expected_id++; };
-        return Require(game_.players.size() >= 2, "there are fewer than two seats") &&
-               Require(std::ranges::all_of(game_.players, is_next), "the seats are not numbered in order") &&
-               Require(game_.GetPlayer(game_.first_player), "the first player has no seat") &&
-               Require(game_.HasEnded() || game_.GetActivePlayer(), "the current player has no seat") &&
-               Require(game_.GetPlayer(game_.selector_player_id), "the prompted player has no seat");
+        return Require(game.players.size() >= 2, "there are fewer than two seats") &&
+               Require(std::ranges::all_of(game.players, is_next), "the seats are not numbered in order") &&
+               Require(game.GetPlayer(game.first_player), "the first player has no seat") &&
+               Require(game.HasEnded() || game.GetActivePlayer(), "the current player has no seat") &&
+               Require(game.GetPlayer(game.selector_player_id), "the prompted player has no seat");
     }
 
     bool CheckCards() {
-        std::unordered_set<std::string_view> uids(game_.Cards().All().size());
-        return std::ranges::all_of(game_.Cards().All(), [&](const std::unique_ptr<Card>& card) {
+        std::unordered_set<std::string_view> uids(game.Cards().All().size());
+        return std::ranges::all_of(game.Cards().All(), [&](const std::unique_ptr<Card>& card) {
             return Require(card->Data(), "has no definition", card.get()) &&
                    Require(!card->uid.empty() && uids.insert(card->uid).second, "has no uid of its own",
                            card.get()) &&
-                   Require(game_.GetPlayer(card->player_id), "belongs to no seat", card.get());
+                   Require(game.GetPlayer(card->player_id), "belongs to no seat", card.get());
         });
     }
 
     bool CheckEntry(const Card* card) {
         return Require(card, "a pile holds a null entry") &&
-               Require(game_.Cards().Owns(*card), "belongs to another game", card);
+               Require(game.Cards().Owns(*card), "belongs to another game", card);
     }
 
     bool CheckPlacedOnce(const Card* card) {
-        return CheckEntry(card) && Require(placed_.insert(card).second, "lies in two places", card);
+        return CheckEntry(card) && Require(placed.insert(card).second, "lies in two places", card);
     }
 
     bool CheckSharedPile(const CardList& pile) {
@@ -63,12 +63,12 @@ private:
     bool CheckSeat(const Player& seat) {
         const auto is_owned = [&](const Card* card) {
             return CheckEntry(card) &&
-                   Require(card->player_id == seat.player_id && listed_.insert(card).second,
+                   Require(card->player_id == seat.player_id && listed.insert(card).second,
                            "is listed twice or by the wrong seat", card);
         };
         const auto is_held = [&](const Card* card) {
             return CheckPlacedOnce(card) &&
-                   Require(card->player_id == seat.player_id && listed_.contains(card),
+                   Require(card->player_id == seat.player_id && listed.contains(card),
                            "lies with a seat that does not own it", card);
         };
         const auto is_sound_pile = [&](auto pile) { return std::ranges::all_of(seat.*pile, is_held); };
@@ -90,10 +90,10 @@ private:
                std::ranges::all_of(seat.cards_equip, wears_nothing);
     }
 
-    const Game& game_;
-    std::unordered_set<const Card*> listed_;  ///< Seen in a seat's `cards_all`.
-    std::unordered_set<const Card*> placed_;  ///< Seen in a pile, or as a hero.
-    std::string fault_;
+    const Game& game;
+    std::unordered_set<const Card*> listed;  ///< Seen in a seat's `cards_all`.
+    std::unordered_set<const Card*> placed;  ///< Seen in a pile, or as a hero.
+    std::string fault;
 };
 
 }  // namespace
