@@ -13,7 +13,7 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
 set(VYRMANE_QT Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Svg)
 
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)

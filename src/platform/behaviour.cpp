@@ -91,8 +91,10 @@ SceneObject* SceneObject::FindChild(std::string_view child_name) const {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (std::exchange(active, value) != value)
-        RefreshRunning();
+    if (std::exchange(active, value) == value)
+        return;
+    onActiveChanged.Raise(value);
+    RefreshRunning();
 }
 
 Behaviour& SceneObject::Add(std::unique_ptr<Behaviour> behaviour) {

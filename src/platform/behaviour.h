@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/handle.h"
 
 namespace Vyrmane {
@@ -120,6 +121,8 @@ public:
         const auto all = FindAllInChildren<T>();
         return all.empty() ? nullptr : all.front();
     }
+
+    Event<bool> onActiveChanged;  ///< Its own flag, whatever its ancestors are.
 
 private:
     friend class Scenes;

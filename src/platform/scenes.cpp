@@ -32,7 +32,12 @@ bool Scenes::Load(const std::string& name) {
 void Scenes::Build(const std::function<void()>& create) {
     std::vector<Behaviour*> added;
     auto* const outer = std::exchange(sleeping, &added);
-    create();
+    try {
+        create();
+    } catch (...) {
+        sleeping = outer;
+        throw;
+    }
     sleeping = outer;
     if (outer) {
         outer->insert(outer->end(), added.begin(), added.end());
