@@ -93,6 +93,7 @@ Stage::Stage(DisplayOptions options)
         std::clamp(Preferences::Get().GetInt(kQualityKey, Device::kBestQuality), 0, Device::kBestQuality);
     Service<DeviceTraits>().shaders = device.shaders;
 
+    Scenes::Get().onSceneLoaded.Add(this, [this] { scene_is_new = true; });
     App::Get().onFrameBegin.Add(this, &Stage::BeginFrame);
     App::Get().onFrameEnd.Add(this, &Stage::EndFrame);
 }
@@ -206,7 +207,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
             return false;
         case QEvent::UpdateRequest:
         case QEvent::Expose:
-            return options.headless;
+            return options.headless || settling;
         default:
             router.Record(*event);
             return false;
@@ -222,6 +223,8 @@ void Stage::BeginFrame() {
 void Stage::EndFrame() {
     if (animations->isRunning())
         animations->advance();
+    if (std::exchange(settling, std::exchange(scene_is_new, false)))
+        window->update();
     if (options.headless)
         LayOut(*canvas);
 }

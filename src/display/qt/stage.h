@@ -69,6 +69,9 @@ private:
     std::map<QString, std::unique_ptr<QQmlComponent>> components;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* canvas = nullptr;
+    bool scene_is_new = false;
+    /// A scene is not drawn before its first step, in which the panels that start hidden switch off.
+    bool settling = false;
     double render_scale = 0;  ///< Replaces the pixel scale during `Render`.
 };
 
