@@ -34,12 +34,24 @@ void Describe(CLI::App& cli, Flags& flags) {
     cli.add_option("--server", flags.server, "The host of the match server");
     cli.add_option("--port", flags.port, "The port of the match server")->check(CLI::Range(1, 65535));
     cli.add_option("--api-url", flags.api_url, "The web backend, such as https://example.org/api");
-    cli.add_option("--accounts", flags.accounts, "Where accounts are kept")->check(CLI::IsMember({"local", "api"}));
+    cli.add_option("--accounts", flags.accounts, "Where accounts are kept")
+        ->check(CLI::IsMember({"local", "api"}));
     cli.add_option("--size", flags.size, "The window's size, such as 1280x720")
         ->delimiter('x')
         ->check(CLI::Range(1, Texture::kMaxSidePixels).description(""))
         ->type_name("WxH");
     cli.footer(fmt::format("Scenes: {}", fmt::join(scenes, ", ")));
+}
+
+/// An address without a scheme keeps the authored one.
+void SetApiAddress(NetworkData& network, std::string_view address) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (address.starts_with(scheme)) {
+            network.api_https = scheme == "https://";
+            address.remove_prefix(scheme.size());
+        }
+    }
+    network.api_url = address;
 }
 
 void Override(NetworkData& network, const Flags& flags) {
@@ -48,7 +60,7 @@ void Override(NetworkData& network, const Flags& flags) {
     if (flags.port != 0)
         network.port = flags.port;
     if (!flags.api_url.empty())
-        network.SetApiAddress(flags.api_url);
+        SetApiAddress(network, flags.api_url);
     if (!flags.accounts.empty())
         network.auth_type = flags.accounts == "api" ? AuthenticatorType::Api : AuthenticatorType::LocalSave;
 }
@@ -56,7 +68,8 @@ void Override(NetworkData& network, const Flags& flags) {
 int Play(const Flags& flags) {
     App app({.data_dir = flags.data_dir});
     Override(NetworkData::Get(), flags);
-    if (const auto opened = Display::Open({.width = flags.size.first, .height = flags.size.second}); !opened) {
+    if (const auto opened = Display::Open({.width = flags.size.first, .height = flags.size.second});
+        !opened) {
         Log::Error("{}", opened.error);
         return EXIT_FAILURE;
     }

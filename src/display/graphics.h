@@ -27,7 +27,8 @@ public:
 /// A `Picture`.
 class Image : public Widget {
 public:
-    /// A path under `assets/`, or empty for none. For a file that cannot be read, the authored `fallback` shows.
+    /// A path under `assets/`, or empty for none. For a file that cannot be read, the authored `fallback`
+    /// shows.
     void SetSprite(std::string_view path);
     /// Empty while a texture is shown.
     std::string GetSprite() const { return HasTexture() ? "" : Get("source", ""); }

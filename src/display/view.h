@@ -34,8 +34,8 @@ public:
     void SetActive(bool value) { GetObject().SetActive(value); }
     bool IsActive() const { return GetObject().IsActiveSelf(); }
 
-    /// The handle or behaviour `T` of the nearest node of that name below this one, or without a name, of this
-    /// node. Null when there is none.
+    /// The handle or behaviour `T` of the nearest node of that name below this one, or without a name, of
+    /// this node. Null when there is none.
     template <class T = Widget>
     T* Find(std::string_view name = {}) const {
         const SceneObject* object = name.empty() ? &GetObject() : GetObject().FindChild(name);

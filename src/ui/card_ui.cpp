@@ -17,7 +17,7 @@ std::string_view TypeTitle(CardType type) {
         case CardType::Spell:
             return "法术";
         case CardType::Artifact:
-            return "法器";
+            return "法宝";
         case CardType::Secret:
             return "奥秘";
         case CardType::Equipment:

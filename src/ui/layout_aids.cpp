@@ -15,7 +15,8 @@ class ToggleText : public View {
     void Update() override {
         const bool on = toggle->IsOn();
         if (std::exchange(previous, on) != on && toggle_txt)
-            toggle_txt->SetColor(on ? Authored("on_color", Colors::kYellow) : Authored("off_color", Colors::kWhite));
+            toggle_txt->SetColor(on ? Authored("on_color", Colors::kYellow)
+                                    : Authored("off_color", Colors::kWhite));
     }
 
     Checkbox* toggle = nullptr;

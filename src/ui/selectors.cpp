@@ -60,8 +60,8 @@ void OptionSelector::Awake() {
 
 void OptionSelectorInt::Awake() {
     StepSelector::Awake();
-    options = ReadOptions<OptionInt>(Node(), "title",
-                                     [](const std::string& text) { return Texts::ParseInt(text).value_or(0); });
+    options = ReadOptions<OptionInt>(
+        Node(), "title", [](const std::string& text) { return Texts::ParseInt(text).value_or(0); });
 }
 
 void OptionSelectorInt::ShowSelected() {

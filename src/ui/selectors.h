@@ -7,8 +7,8 @@
 
 namespace Vyrmane::UI {
 
-/// What the pickers share. Each is the behaviour of a `Stepper`, or of any node with some of the parts "left",
-/// "right", "select_text" and "select_img".
+/// What the pickers share. Each is the behaviour of a `Stepper`, or of any node with some of the parts
+/// "left", "right", "select_text" and "select_img".
 class StepSelector : public View {
 public:
     void OnClickLeft() { OnClickStep(-1); }
@@ -61,7 +61,9 @@ public:
         ShowSelected();
     }
 
-    Option GetSelected() const { return position >= 0 && position < std::ssize(options) ? options[position] : Option{}; }
+    Option GetSelected() const {
+        return position >= 0 && position < std::ssize(options) ? options[position] : Option{};
+    }
     Value GetSelectedValue() const { return GetSelected().value; }
 
     std::vector<Option> options;

@@ -70,7 +70,8 @@ bool Hits::IsOverUI() {
 }
 
 bool Hits::IsOverLayer(std::string_view layer) {
-    return std::ranges::any_of(ItemsAt(PointerInWindow()), [&](auto* hit) { return LayerOf(hit) == ToQt(layer); });
+    return std::ranges::any_of(ItemsAt(PointerInWindow()),
+                               [&](auto* hit) { return LayerOf(hit) == ToQt(layer); });
 }
 
 bool Hits::IsOver(const Widget& widget) {

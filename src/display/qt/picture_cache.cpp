@@ -88,7 +88,8 @@ bool PictureCache::CanDraw(const QString& path) {
 
 QSvgRenderer& PictureCache::GetDrawing(const QString& path) {
     if (!drawings.contains(path))
-        drawings.insert(path, IsDocument(path) ? new QSvgRenderer(path.toUtf8()) : new QSvgRenderer(FileOf(path)));
+        drawings.insert(path,
+                        IsDocument(path) ? new QSvgRenderer(path.toUtf8()) : new QSvgRenderer(FileOf(path)));
     return *drawings[path];
 }
 
@@ -101,7 +102,8 @@ std::shared_ptr<QSGTexture> PictureCache::GetTexture(const PictureLook& look, QQ
     // An opaque picture is drawn without blending, and hides what is behind it from the renderer.
     if (std::ranges::all_of(PixelsOf(image), [](QRgb pixel) { return qAlpha(pixel) == kFull; }))
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    std::shared_ptr<QSGTexture> texture(
+        window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     textures.insert(key, new std::shared_ptr(texture), qsizetype{image.width()} * image.height());
     return texture;
 }
@@ -117,10 +119,12 @@ QImage PictureCache::Draw(const PictureLook& look) {
     } else if (const QImage source = look.pixels.isNull() ? QImage(FileOf(look.path)) : look.pixels;
                !source.isNull()) {
         // Cut first: a thin strip scaled whole to cover the picture could be of any size.
-        const QSize cut = look.mode == PictureLook::Crop ? look.size.scaled(source.size(), Qt::KeepAspectRatio)
-                                                         : source.size();
-        const QImage part = source.copy({QPoint(source.width() - cut.width(), source.height() - cut.height()) / 2,
-                                         cut.expandedTo({1, 1})});
+        const QSize cut = look.mode == PictureLook::Crop
+                              ? look.size.scaled(source.size(), Qt::KeepAspectRatio)
+                              : source.size();
+        const QImage part =
+            source.copy({QPoint(source.width() - cut.width(), source.height() - cut.height()) / 2,
+                         cut.expandedTo({1, 1})});
         const QRect place = look.mode == PictureLook::Fit ? Place(part.size(), look).toRect() : image.rect();
         painter.drawImage(place, part.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }

@@ -81,7 +81,7 @@ void PointerRouter::Record(const QEvent& event) {
             const bool counts = mouse.button() == Qt::LeftButton || mouse.button() == Qt::RightButton;
             const auto change = event.type() == QEvent::MouseButtonPress ? Step::Press : Step::Release;
             Queue(counts ? change : Step::Move, mouse.position(),
-                             mouse.button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+                  mouse.button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
             break;
         }
         case QEvent::TouchBegin:

@@ -23,11 +23,9 @@ std::unique_ptr<Widget> Make() {
 
 std::unique_ptr<Widget> MakeHandle(const QQuickItem& item, const QString& kind) {
     static const std::map<QString, std::unique_ptr<Widget> (*)()> makers{
-        {"Button", Make<Button>},         {"Checkbox", Make<Checkbox>},
-        {"Slider", Make<Slider>},         {"Dropdown", Make<Dropdown>},
-        {"InputField", Make<InputField>}, {"ScrollView", Make<ScrollView>},
-        {"Grid", Make<Grid>},             {"Particles", Make<Particles>},
-        {"Camera", Make<Camera>}};
+        {"Button", Make<Button>},     {"Checkbox", Make<Checkbox>},     {"Slider", Make<Slider>},
+        {"Dropdown", Make<Dropdown>}, {"InputField", Make<InputField>}, {"ScrollView", Make<ScrollView>},
+        {"Grid", Make<Grid>},         {"Particles", Make<Particles>},   {"Camera", Make<Camera>}};
     if (const auto maker = makers.find(kind); maker != makers.end())
         return maker->second();
     if (qobject_cast<const PictureItem*>(&item))
@@ -36,7 +34,8 @@ std::unique_ptr<Widget> MakeHandle(const QQuickItem& item, const QString& kind) 
 }
 
 QStringList BehavioursOf(const QQuickItem& item) {
-    const QString names = item.property("kitBehaviour").toString() + ' ' + item.property("behaviour").toString();
+    const QString names =
+        item.property("kitBehaviour").toString() + ' ' + item.property("behaviour").toString();
     return names.split(' ', Qt::SkipEmptyParts);
 }
 
@@ -44,7 +43,8 @@ void Attach(Widget& widget, const QStringList& names) {
     for (const QString& name : names) {
         auto behaviour = BehaviourRegistry::Create(name.toStdString());
         if (!behaviour)
-            throw SceneError(fmt::format("{}: unknown behaviour \"{}\"", widget.Describe(), name.toStdString()));
+            throw SceneError(
+                fmt::format("{}: unknown behaviour \"{}\"", widget.Describe(), name.toStdString()));
         widget.GetObject().Add(std::move(behaviour));
     }
 }
@@ -64,7 +64,8 @@ Widget* Adopt(QQuickItem& item, SceneObject* parent, const QString& root_name = 
         widget->Bind(item, /*owned=*/!root_name.isEmpty());
     }
 
-    // Qt tells only whether an item is visible in the end, so a hidden one is shown while its children are read.
+    // Qt tells only whether an item is visible in the end, so a hidden one is shown while its children are
+    // read.
     item.setVisible(true);
     for (QQuickItem* child : item.childItems())
         Adopt(*child, parent);
@@ -102,7 +103,8 @@ void RegisterKit() {
         QQmlEngine::setObjectOwnership(device, QQmlEngine::CppOwnership);
         return device;
     });
-    qmlRegisterSingletonType(QUrl::fromLocalFile(ToQt(AssetPath("scenes/theme/Theme.qml"))), "Kit", 1, 0, "Theme");
+    qmlRegisterSingletonType(QUrl::fromLocalFile(ToQt(AssetPath("scenes/theme/Theme.qml"))), "Kit", 1, 0,
+                             "Theme");
     for (const QFileInfo& file : QDir(ToQt(AssetPath("scenes/kit"))).entryInfoList({"*.qml"}))
         qmlRegisterType(QUrl::fromLocalFile(file.filePath()), "Kit", 1, 0, qPrintable(file.baseName()));
 }

@@ -49,16 +49,22 @@ private:
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The window system's own remarks are about the machine, not about the game.
     const bool remark = QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")) ||
-                        message.startsWith("QStandardPaths") || message.startsWith("This plugin does not");
+                        message.startsWith("This plugin does not");
     if (type == QtFatalMsg) {
         Log::Error("The display failed: {}", message.toStdString());
         std::_Exit(EXIT_FAILURE);
     }
+    if (message.startsWith("QStandardPaths"))
+        return;
     const bool problem = !remark && (type == QtWarningMsg || type == QtCriticalMsg);
-    Log::Write(problem ? Log::Level::Warning : Log::Level::Info, fmt::format("{}{}", Display::kLogPrefix, message.toStdString()));
+    Log::Write(problem ? Log::Level::Warning : Log::Level::Info,
+               fmt::format("{}{}", Display::kLogPrefix, message.toStdString()));
 }
 
-std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+/// Qt does not survive being ended and started again, so it lasts as long as the process.
+void StartQt(bool headless) {
+    if (QCoreApplication::instance())
+        return;
     qInstallMessageHandler(LogQtMessage);
     // Drawing happens on this thread, as soon as events are next processed.
     qputenv("QSG_RENDER_LOOP", "basic");
@@ -67,21 +73,20 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // Qt keeps referring to both.
-    static std::array<const char*, 4> arguments;
-    static int count = 0;
-    arguments = {"vyrmane", headless ? "-platform" : nullptr, "offscreen", nullptr};
-    count = headless ? 3 : 1;
-    auto application = std::make_unique<QGuiApplication>(count, const_cast<char**>(arguments.data()));
+    static std::array<const char*, 4> arguments{"vyrmane", headless ? "-platform" : nullptr, "offscreen",
+                                                nullptr};
+    static int count = headless ? 3 : 1;
+    new QGuiApplication(count, const_cast<char**>(arguments.data()));
     // Qt adopts the user's locale, in which other libraries would write numbers with commas.
     std::setlocale(LC_NUMERIC, "C");
-    return application;
 }
 
 }  // namespace
 
-Stage::Stage(DisplayOptions options)
-    : options(options), application(StartQt(options.headless)), animations(std::make_unique<ClockDriver>()) {
+Stage::Stage(DisplayOptions options) : options(options) {
+    StartQt(options.headless);
     current_stage = this;
+    animations = std::make_unique<ClockDriver>();
     animations->install();
     RegisterKit();
     engine = std::make_unique<QQmlEngine>();
@@ -179,7 +184,8 @@ void Stage::FitCanvas() {
 double Stage::GetPixelScale() const {
     if (render_scale > 0)
         return render_scale;
-    return canvas->scale() * window->effectiveDevicePixelRatio() * (device.quality > 0 ? 1 : kLowQualityPixelScale);
+    return canvas->scale() * window->effectiveDevicePixelRatio() *
+           (device.quality > 0 ? 1 : kLowQualityPixelScale);
 }
 
 Vec2 Stage::ToScreen(QPointF in_window) const {

@@ -60,7 +60,6 @@ private:
     void EndFrame();
 
     DisplayOptions options;
-    std::unique_ptr<QGuiApplication> application;
     std::unique_ptr<QAnimationDriver> animations;
     Device device;
     PointerRouter router;

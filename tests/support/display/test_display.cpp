@@ -67,7 +67,8 @@ std::optional<QPointF> FindTapPoint(const QQuickItem& item) {
     constexpr double kShares[] = {0.5, 0.3, 0.7, 0.15, 0.85, 0.04, 0.96};
     for (const double y : kShares) {
         for (const double x : kShares) {
-            if (const QPointF point = item.mapToScene({item.width() * x, item.height() * y}); Reaches(item, point))
+            if (const QPointF point = item.mapToScene({item.width() * x, item.height() * y});
+                Reaches(item, point))
                 return point;
         }
     }
@@ -92,7 +93,8 @@ bool IsNamed(const SceneObject& object, const std::string& name) {
     return widget && std::ranges::count(Texts::Split(widget->Get("behaviour", ""), ' '), name) > 0;
 }
 
-void CollectMatches(SceneObject& object, std::span<const std::string> names, std::vector<SceneObject*>& matches) {
+void CollectMatches(SceneObject& object, std::span<const std::string> names,
+                    std::vector<SceneObject*>& matches) {
     if (IsNamed(object, names.front())) {
         if (names.size() == 1)
             matches.push_back(&object);
@@ -183,7 +185,8 @@ bool TestDisplay::IsShown(std::string_view path) {
 }
 
 bool TestDisplay::ShowsText(std::string_view text) {
-    return FindLabel(Stage::Get().GetCanvas(), [&](const QString& shown) { return shown.contains(ToQt(text)); });
+    return FindLabel(Stage::Get().GetCanvas(),
+                     [&](const QString& shown) { return shown.contains(ToQt(text)); });
 }
 
 bool TestDisplay::CanTap(const Widget& widget) {

@@ -82,14 +82,17 @@ void TestDisplay::Finger(TouchPhase phase, Vec2 screen) {
 void TestDisplay::Wheel(Vec2 screen, int notches) {
     MoveTo(screen);
     const QPoint point = InWindow(screen);
-    QWheelEvent wheel(point, Window()->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {},
-                      {}, Qt::NoScrollPhase, /*inverted=*/false);
+    QWheelEvent wheel(point, Window()->mapToGlobal(point), {},
+                      {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase,
+                      /*inverted=*/false);
     QCoreApplication::sendEvent(Window(), &wheel);
     Step();
 }
 
 void TestDisplay::PressKey(Key key) {
-    QTest::keyClick(Window(), key == Key::Return ? Qt::Key_Return : key == Key::Tab ? Qt::Key_Tab : Qt::Key_Escape);
+    QTest::keyClick(Window(), key == Key::Return ? Qt::Key_Return
+                              : key == Key::Tab  ? Qt::Key_Tab
+                                                 : Qt::Key_Escape);
     Step();
 }
 
