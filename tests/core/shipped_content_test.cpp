@@ -64,8 +64,8 @@ TEST_F(ShippedContent, LoadsWithoutAProblem) {
 }
 
 TEST_F(ShippedContent, EveryPictureAndSoundExists) {
-    ExpectFilesOfAll<CardData, AbilityData, TeamData, RarityData, TraitData, PackData, StatusData, AvatarData,
-                     CardbackData>();
+    ExpectFilesOfAll<CardData, AbilityData, TeamData, RarityData, TraitData, VariantData, PackData,
+                     StatusData, AvatarData, CardbackData>();
     ExpectFilesOf(AssetData::Get());
 
     std::set<std::string> pictures = {""};
