@@ -1,5 +1,6 @@
 #include "ai/ai_player.h"
 
+#include "ai/ai_player_mm.h"
 #include "ai/ai_player_random.h"
 #include "core/rules/game_logic.h"
 #include "tools/game_tool.h"
@@ -9,7 +10,9 @@ namespace Vyrmane::AI {
 std::unique_ptr<AIPlayer> AIPlayer::Create(AIType type, Gameplay::GameLogic& gameplay, int player_id,
                                            int level) {
     std::unique_ptr<AIPlayer> player;
-    if (type == AIType::Random || (type == AIType::MiniMax && level >= 0)) {
+    if (type == AIType::MiniMax) {
+        player = std::make_unique<AIPlayerMM>(gameplay, player_id, level);
+    } else if (type == AIType::Random) {
         player = std::make_unique<AIPlayerRandom>(gameplay, player_id);
     }
     if (player) {
@@ -20,6 +23,15 @@ std::unique_ptr<AIPlayer> AIPlayer::Create(AIType type, Gameplay::GameLogic& gam
 
 bool AIPlayer::CanPlay() const {
     return GetGame().IsPlayerTurn(GetSeat()) && !gameplay_.IsResolving();
+}
+
+void AIPlayer::FinishTurn() {
+    if (GetGame().phase == GamePhase::Main) {
+        gameplay_.EndTurn();
+    } else {
+        // Cancelling a prompt at the start or the end of a turn leaves the next phase waiting in the queue.
+        gameplay_.NextStep();
+    }
 }
 
 Game& AIPlayer::GetGame() const {

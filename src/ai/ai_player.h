@@ -42,6 +42,7 @@ public:
 protected:
     AIPlayer(Gameplay::GameLogic& gameplay, int player_id) : gameplay_(gameplay), player_id_(player_id) {}
 
+    void FinishTurn();
     Game& GetGame() const;
     /// Never null while `CanPlay` holds.
     Player* GetSeat() const;

@@ -106,7 +106,7 @@ void AIPlayerRandom::AttackPlayer() {
 void AIPlayerRandom::EndTurn() {
     // A prompt that is still open belongs to the selection routine, and ending the turn would drop it.
     if (CanAct()) {
-        gameplay_.EndTurn();
+        FinishTurn();
     }
 }
 

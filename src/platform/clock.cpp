@@ -35,6 +35,10 @@ long FrameCount() {
     return state.frame;
 }
 
+bool IsManual() {
+    return state.manual;
+}
+
 UnixMillis UtcNow() {
     using namespace std::chrono;
     if (state.manual)

@@ -24,6 +24,9 @@ double RealTime();
 
 long FrameCount();
 
+/// Time is stepped by hand, so it says nothing about how long another thread has had to work.
+bool IsManual();
+
 /// The date and time: the system's, or on a manual clock a fixed date plus `RealTime`.
 UnixMillis UtcNow();
 
