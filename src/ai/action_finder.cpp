@@ -104,7 +104,8 @@ void ActionFinder::AddActions(const Game& game, ActionList& list) {
     }
     for (const Card* card : player->cards_character) {
         if (is_able(card) && player->CanPayMana(card)) {
-            if (const Slot slot = GetEmptySlotByHPPreference(*player, *card); game.CanPlayCharacter(card, slot)) {
+            if (const Slot slot = GetEmptySlotByHPPreference(*player, *card);
+                game.CanPlayCharacter(card, slot)) {
                 Add(list, GameAction::PlayCharacter, *card, slot);
             }
         }

@@ -24,8 +24,8 @@ public:
 
     void Seed(std::uint64_t seed) { random_gen_.Seed(seed); }
 
-    /// Appends the answers to the open prompt, or else the acting seat's plays, attacks and abilities. The end
-    /// of the turn is for the caller to add.
+    /// Appends the answers to the open prompt, or else the acting seat's plays, attacks and abilities. The
+    /// end of the turn is for the caller to add.
     void AddActions(const Game& game, ActionList& list);
 
 private:

@@ -33,7 +33,15 @@ constexpr int kPlayerAttackScore = 200;
 constexpr int kWinningAttackScore = 500;
 
 /// The kinds of action in the order that a turn takes them. Each owns a range of keys.
-enum class Stage { Character = 0, Spell = 1, Ability = 2, Move = 3, Attack = 4, AttackPlayer = 5, BoardCard = 7 };
+enum class Stage {
+    Character = 0,
+    Spell = 1,
+    Ability = 2,
+    Move = 3,
+    Attack = 4,
+    AttackPlayer = 5,
+    BoardCard = 7
+};
 constexpr int kKeysPerCard = 100;
 constexpr int kKeysPerStage = kKeysPerCard * kKeysPerCard;
 
@@ -67,7 +75,8 @@ int ScoreAttack(const Card* attacker, const Card* target) {
         return kAttackScore;
     }
     const int attack = attacker->GetAttack();
-    return 5 * target->GetAttack() + 3 * attack + (attack >= target->GetHP() ? kKillingAttackScore : kAttackScore);
+    return 5 * target->GetAttack() + 3 * attack +
+           (attack >= target->GetHP() ? kKillingAttackScore : kAttackScore);
 }
 
 int ScoreAttack(const Card* attacker, const Player* target) {
@@ -80,12 +89,18 @@ int ScoreAttack(const Card* attacker, const Player* target) {
 
 Stage GetStage(uint16_t type, const Card* card) {
     switch (type) {
-        case GameAction::PlayCard: return card && !card->Data()->IsBoardCard() ? Stage::Spell : Stage::BoardCard;
-        case GameAction::CastAbility: return Stage::Ability;
-        case GameAction::Move: return Stage::Move;
-        case GameAction::Attack: return Stage::Attack;
-        case GameAction::AttackPlayer: return Stage::AttackPlayer;
-        default: return Stage::Character;
+        case GameAction::PlayCard:
+            return card && !card->Data()->IsBoardCard() ? Stage::Spell : Stage::BoardCard;
+        case GameAction::CastAbility:
+            return Stage::Ability;
+        case GameAction::Move:
+            return Stage::Move;
+        case GameAction::Attack:
+            return Stage::Attack;
+        case GameAction::AttackPlayer:
+            return Stage::AttackPlayer;
+        default:
+            return Stage::Character;
     }
 }
 
@@ -107,14 +122,19 @@ int AIHeuristic::CalculateHeuristic(const Game& game, const NodeState& node) {
 
 int AIHeuristic::CalculateActionScore(const Game& game, const AIAction& action) const {
     switch (action.type) {
-        case GameAction::PlayCard: return ScorePlayCard(game, action);
-        case GameAction::CastAbility: return kAbilityScore;
-        case GameAction::Attack: return ScoreAttack(game.GetCard(action.card_uid), game.GetCard(action.target_uid));
+        case GameAction::PlayCard:
+            return ScorePlayCard(game, action);
+        case GameAction::CastAbility:
+            return kAbilityScore;
+        case GameAction::Attack:
+            return ScoreAttack(game.GetCard(action.card_uid), game.GetCard(action.target_uid));
         case GameAction::AttackPlayer:
             return ScoreAttack(game.GetCard(action.card_uid), game.GetPlayer(action.target_player_id));
         case GameAction::CancelSelect:
-        case GameAction::EndTurn: return 0;
-        default: return kOtherScore;
+        case GameAction::EndTurn:
+            return 0;
+        default:
+            return kOtherScore;
     }
 }
 

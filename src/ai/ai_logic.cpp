@@ -49,7 +49,8 @@ void AILogic::RunAI(const Game& game) {
         const auto start = steady_clock::now();
         Execute();
         Log::Info("AI: Time {}ms Depth {} Nodes {}",
-                  duration_cast<milliseconds>(steady_clock::now() - start).count(), reached_depth_, nb_calculated_);
+                  duration_cast<milliseconds>(steady_clock::now() - start).count(), reached_depth_,
+                  nb_calculated_);
         running_ = false;
     });
 }
@@ -89,7 +90,8 @@ std::string AILogic::GetNodePath(const NodeState* node) const {
     std::string path = node ? fmt::format("Prediction: HValue: {}\n", node->hvalue) : "";
     for (; node; node = node->best_child) {
         if (node->parent) {
-            path += fmt::format("Player {}: {}\n", node->current_player, node->last_action.GetText(original_data_));
+            path += fmt::format("Player {}: {}\n", node->current_player,
+                                node->last_action.GetText(original_data_));
         }
     }
     return path;
@@ -199,7 +201,8 @@ void AILogic::FilterActions(const Game& game, const NodeState& node, ActionList&
     std::erase_if(list, [](const AIAction& action) { return action.score < 0; });
 
     // A selection sort of the few that are kept: it is stable, and unlike std::stable_sort does not allocate.
-    const auto kept_end = list.begin() + std::min<ptrdiff_t>(std::ssize(list), GetBreadth(node).nodes_per_action);
+    const auto kept_end =
+        list.begin() + std::min<ptrdiff_t>(std::ssize(list), GetBreadth(node).nodes_per_action);
     for (auto place = list.begin(); place != kept_end; ++place) {
         const auto best = std::ranges::max_element(place, list.end(), {}, &AIAction::score);
         std::rotate(place, best, best + 1);

@@ -42,8 +42,9 @@ private:
 
     void MixCard(const Card& card) {
         const CardCharacter* character = card.AsCharacter();
-        Mix(card.Hash(), card.slot.x, card.slot.y, card.GetAttack(), card.GetHP(), card.GetMana(), card.exhausted,
-            character ? character->attack_count : 0, card.abilities.size(), card.ability_chants.size());
+        Mix(card.Hash(), card.slot.x, card.slot.y, card.GetAttack(), card.GetHP(), card.GetMana(),
+            card.exhausted, character ? character->attack_count : 0, card.abilities.size(),
+            card.ability_chants.size());
         MixTraitsAndStatuses(card);
     }
 
