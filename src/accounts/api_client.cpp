@@ -24,8 +24,6 @@ private:
 
 }  // namespace
 
-VYR_BEHAVIOUR(ApiClient);
-
 std::string ApiClient::ServerURL() {
     const NetworkData& network = NetworkData::Get();
     return (network.api_https ? "https://" : "http://") + network.api_url;

@@ -7,7 +7,7 @@ namespace Vyrmane {
 class ApiClient;
 struct LoginResponse;
 
-/// Accounts on the web backend, through the scene's `ApiClient`. In a scene without one, nobody is signed in
+/// Accounts on the web backend, through the `ApiClient`. Without one, nobody is signed in
 /// and every operation fails.
 class AuthenticatorApi : public Authenticator {
 public:

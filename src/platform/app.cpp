@@ -19,13 +19,6 @@ namespace {
 App* current_app = nullptr;
 std::atomic<bool> stop_signalled = false;
 
-std::string UsualDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return Files::Join(xdg, "vyrmane");
-    const char* home = std::getenv("HOME");
-    return Files::Join(home ? home : ".", ".local/share/vyrmane");
-}
-
 }  // namespace
 
 App::App(AppOptions options)
@@ -66,6 +59,13 @@ bool App::Exists() {
 
 std::string_view App::GetVersion() {
     return VYRMANE_VERSION;
+}
+
+std::string App::UsualDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return Files::Join(xdg, "vyrmane");
+    const char* home = std::getenv("HOME");
+    return Files::Join(home ? home : ".", ".local/share/vyrmane");
 }
 
 void App::Step(double seconds) {

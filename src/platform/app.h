@@ -30,6 +30,8 @@ public:
     static App& Get();
     static bool Exists();
     static std::string_view GetVersion();
+    /// Where the data folder is unless another is chosen.
+    static std::string UsualDataDir();
 
     /// One frame that stands for `seconds`: `onFrameBegin`, `Start` of new behaviours, `Update`, waiting
     /// routines, `LateUpdate`, destruction and any scene change, `onFrameEnd`.

@@ -71,7 +71,7 @@ private:
 /// later one, so a record can be read whole and checked once.
 class ByteReader {
 public:
-    explicit ByteReader(ByteView bytes) : rest(bytes) {}
+    explicit ByteReader(ByteView bytes) : whole(bytes), rest(bytes) {}
 
     template <Scalar T>
     T Read() {
@@ -103,8 +103,10 @@ public:
     bool Ok() const { return ok; }
     size_t Remaining() const { return rest.size(); }
     ByteView Rest() const { return rest; }
+    ByteView Whole() const { return whole; }
 
 private:
+    ByteView whole;
     ByteView rest;
     bool ok = true;
 };

@@ -16,7 +16,8 @@ struct NetworkData {
     bool api_https = false;
     SoloType solo_type = SoloType::Offline;
     AuthenticatorType auth_type = AuthenticatorType::LocalSave;
-    VYR_RECORD(NetworkData, url, port, api_url, api_https, solo_type, auth_type)
+    std::string ip_echo_url;  ///< A service that answers with the caller's public address.
+    VYR_RECORD(NetworkData, url, port, api_url, api_https, solo_type, auth_type, ip_echo_url)
 
     /// Read from "content/network.json" on first use and reset with the other services. Flags and tests
     /// override its fields.

@@ -1,0 +1,179 @@
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include "accounts/authenticator.h"
+#include "net/vyr_network.h"
+#include "support/platform/child_process.h"
+
+namespace Vyrmane::Testing {
+namespace {
+
+/// Writes down what the network raises, and the sizes of the messages named "data".
+struct Witness : Tracked {
+    Witness() {
+        network.onConnect.Add(this, [this] { events += "connect "; });
+        network.onDisconnect.Add(this, [this] { events += "disconnect "; });
+        network.onClientJoin.Add(this, [this](ClientId id) {
+            guest = id;
+            events += "join:" + network.GetApprovedData(id)->username + " ";
+        });
+        network.onClientQuit.Add(this, [this] { events += "quit "; });
+        network.Messaging().ListenMsg("data", this, [this](ClientId, ByteReader& reader) {
+            events += std::to_string(reader.Remaining()) + " ";
+        });
+    }
+
+    VyrNetwork& network = VyrNetwork::Get();
+    std::string events;
+    ClientId guest = 0;
+};
+
+/// A game in a process of its own that connects as `name`, acts once it is let in, and quits.
+ChildProcess StartGuest(std::uint16_t port, const std::string& name, const std::function<void(TestApp&)>& act) {
+    return ChildProcess([=] {
+        TestApp app;
+        VyrNetwork& network = VyrNetwork::Get();
+        if (!name.empty())
+            Authenticator::Get()->LoginTest(name);
+        network.StartClient("localhost", port);
+        app.PollUntil([&] { return !network.IsConnecting(); });
+        if (!network.IsConnected())
+            return 1;
+        act(app);
+        network.Disconnect();
+        return 0;
+    });
+}
+
+TEST(Network, AnOfflineHostHearsItselfInsideTheSend) {
+    TestApp app;
+    Witness witness;
+    NetworkMessaging& messaging = witness.network.Messaging();
+    messaging.SendInt("data", 0, 1);
+    witness.network.StartHostOffline();
+    EXPECT_TRUE(witness.network.IsHost() && witness.network.IsConnected() && !witness.network.IsOnline());
+
+    messaging.SendInt("data", 0, 1);
+    messaging.SendInt("data", 5, 1);
+    messaging.SendUInt64("data", std::vector<ClientId>{0, 0, 5}, 1);
+    {
+        Scope later;
+        messaging.ListenMsg("data", &later, [&](ClientId, ByteReader&) { witness.events += "replaced "; });
+        messaging.SendEmpty("data", 0);
+    }
+    messaging.SendEmpty("data", 0);
+    witness.network.Disconnect();
+    witness.network.Disconnect();
+    EXPECT_EQ(witness.events, "connect 4 8 replaced disconnect ");
+}
+
+TEST(Network, AHostHearsItselfEvenAsItLeaves) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartHost(0);
+    witness.network.Messaging().SendIntAll("data", 1);
+    app.Step();
+    witness.network.Messaging().SendEmpty("data", 0);
+    witness.network.Disconnect();
+    EXPECT_EQ(witness.events, "connect 4 0 disconnect ");
+}
+
+TEST(Network, ATakenPortLeavesItStopped) {
+    TestApp app;
+    Witness witness;
+    UdpTransport other({});
+    ASSERT_TRUE(other.StartServer("0.0.0.0", 0));
+
+    witness.network.StartHost(other.GetListenPort());
+    witness.network.StartServer(other.GetListenPort());
+    EXPECT_FALSE(witness.network.IsActive());
+    EXPECT_EQ(witness.events, "");
+    EXPECT_TRUE(app.log.Contains("Cannot open port"));
+}
+
+TEST(Network, AnUnansweredAttemptEndsWithoutAnEvent) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartClient("127.0.0.1", FreeUdpPort());
+    EXPECT_TRUE(witness.network.IsConnecting());
+    app.Advance(UdpTransport::kHandshakeSeconds + 1);
+    EXPECT_FALSE(witness.network.IsActive());
+    EXPECT_EQ(witness.events, "");
+}
+
+TEST(Network, MessagesOfAnySizeArriveInOrderAndBeforeTheQuit) {
+    const std::uint16_t port = FreeUdpPort();
+    ChildProcess guest = StartGuest(port, "哪吒", [](TestApp& app) {
+        Witness witness;
+        for (const size_t size : {size_t{1}, VyrNetwork::MsgSizeMax, size_t{2}, VyrNetwork::MsgSizeMax + 1})
+            NetworkMessaging::Get().SendBytes("data", kServerId, Bytes(size));
+        app.PollUntil([&] { return !witness.events.empty(); });
+        NetworkMessaging::Get().SendBytes("data", kServerId, Bytes(50'000));
+        NetworkMessaging::Get().SendBytes("data", kServerId, Bytes(3));
+    });
+    TestApp app;
+    Witness witness;
+    witness.network.StartServer(port);
+
+    ASSERT_TRUE(app.PollUntil([&] { return witness.events.ends_with(" 2 "); })) << witness.events;
+    witness.network.Messaging().SendEmpty("data", witness.guest);
+    ASSERT_TRUE(app.PollUntil([&] { return witness.events.ends_with("quit "); }));
+    EXPECT_EQ(witness.events, "connect join:哪吒 1 1048576 2 50000 3 quit ");
+    EXPECT_EQ(witness.network.GetApprovedData(witness.guest), nullptr);
+}
+
+TEST(Network, OnlyNamedAndAcceptedUsersAreLetIn) {
+    const std::uint16_t port = FreeUdpPort();
+    const auto idle = [](TestApp&) {};
+    ChildProcess nameless = StartGuest(port, "", idle);
+    ChildProcess banned = StartGuest(port, "蚩尤", idle);
+    ChildProcess welcome = StartGuest(port, "哪吒", idle);
+    TestApp app;
+    Witness witness;
+    witness.network.checkApproval = [](ClientId, const ConnectionData& data) { return data.username != "蚩尤"; };
+    witness.network.StartServer(port);
+
+    ASSERT_TRUE(app.PollUntil([&] { return nameless.ExitCode() && banned.ExitCode() && welcome.ExitCode(); }));
+    EXPECT_EQ(nameless.ExitCode(), 1);
+    EXPECT_EQ(banned.ExitCode(), 1);
+    EXPECT_EQ(welcome.ExitCode(), 0);
+    EXPECT_EQ(witness.events, "connect join:哪吒 quit ");
+}
+
+TEST(Network, AVanishedPeerIsNoticed) {
+    const std::uint16_t port = FreeUdpPort();
+    ChildProcess guest = StartGuest(port, "哪吒", [](TestApp& app) { app.PollUntil([] { return false; }); });
+    TestApp app;
+    Witness witness;
+    witness.network.StartServer(port);
+    ASSERT_TRUE(app.PollUntil([&] { return witness.guest != 0; }));
+
+    guest.Signal(SIGKILL);
+    ASSERT_TRUE(app.PollUntil([&] { return guest.ExitCode().has_value(); }));
+    app.Step();
+    enet_time_set(enet_time_get() + 9000);  // the wire keeps real time, so its clock is moved by hand too
+    app.Advance(1);
+    EXPECT_EQ(witness.events, "connect join:哪吒 quit ");
+}
+
+TEST(Network, APeerThatNeverIntroducesItselfIsDropped) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartServer(0);
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> mute(enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                       enet_host_destroy);
+    ENetAddress address{.host = 0, .port = witness.network.Port()};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    enet_host_connect(mute.get(), &address, 1, 0);
+    const auto hears = [&](ENetEventType type) {
+        ENetEvent event;
+        return enet_host_service(mute.get(), &event, 0) > 0 && event.type == type;
+    };
+
+    ASSERT_TRUE(app.PollUntil([&] { return hears(ENET_EVENT_TYPE_CONNECT); }));
+    EXPECT_TRUE(app.StepUntil([&] { return hears(ENET_EVENT_TYPE_DISCONNECT); }, UdpTransport::kHandshakeSeconds + 1));
+    EXPECT_EQ(witness.events, "connect ");
+}
+
+}  // namespace
+}  // namespace Vyrmane::Testing
