@@ -20,7 +20,8 @@ namespace Vyrmane {
 
 class Game;
 
-/// The client of the web backend, kept across scenes. It holds the login and keeps it alive; stored tokens carry it to the next start, where `RefreshLogin` takes it up.
+/// The client of the web backend, kept across scenes. It holds the login and keeps it alive; stored tokens
+/// carry it to the next start, where `RefreshLogin` takes it up.
 ///
 /// A failed operation gives nothing, false or 0 and leaves its reason in `GetLastError`. Paths that have no
 /// operation here are called like this:

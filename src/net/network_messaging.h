@@ -50,7 +50,8 @@ public:
 
     /// An "action" or "refresh": the code, then its payload if it has one.
     template <class... Payload>
-    void SendCoded(std::string_view name, const Recipients& to, std::uint16_t code, const Payload&... payload) {
+    void SendCoded(std::string_view name, const Recipients& to, std::uint16_t code,
+                   const Payload&... payload) {
         ByteWriter writer = NetworkTool::MakeWriter(kCodedInitialBytes);
         WriteValues(writer, code, payload...);
         Send(name, to, writer);
@@ -64,9 +65,15 @@ public:
     }
     void SendEmpty(std::string_view name, const Recipients& to) { SendValues(name, to); }
     void SendBytes(std::string_view name, const Recipients& to, ByteView bytes);
-    void SendString(std::string_view name, const Recipients& to, const std::string& text) { SendValues(name, to, text); }
-    void SendInt(std::string_view name, const Recipients& to, std::int32_t value) { SendValues(name, to, value); }
-    void SendUInt64(std::string_view name, const Recipients& to, std::uint64_t value) { SendValues(name, to, value); }
+    void SendString(std::string_view name, const Recipients& to, const std::string& text) {
+        SendValues(name, to, text);
+    }
+    void SendInt(std::string_view name, const Recipients& to, std::int32_t value) {
+        SendValues(name, to, value);
+    }
+    void SendUInt64(std::string_view name, const Recipients& to, std::uint64_t value) {
+        SendValues(name, to, value);
+    }
     void SendFloat(std::string_view name, const Recipients& to, float value) { SendValues(name, to, value); }
 
     template <Record T>
@@ -75,7 +82,9 @@ public:
     }
     void SendEmptyAll(std::string_view name) { SendEmpty(name, ClientList()); }
     void SendBytesAll(std::string_view name, ByteView bytes) { SendBytes(name, ClientList(), bytes); }
-    void SendStringAll(std::string_view name, const std::string& text) { SendString(name, ClientList(), text); }
+    void SendStringAll(std::string_view name, const std::string& text) {
+        SendString(name, ClientList(), text);
+    }
     void SendIntAll(std::string_view name, std::int32_t value) { SendInt(name, ClientList(), value); }
     void SendUInt64All(std::string_view name, std::uint64_t value) { SendUInt64(name, ClientList(), value); }
     void SendFloatAll(std::string_view name, float value) { SendFloat(name, ClientList(), value); }

@@ -39,7 +39,8 @@ ByteWriter MakeWriter(size_t initial_size) {
 
 bool CheckWritten(const ByteWriter& writer) {
     if (!writer.Ok())
-        Log::Error("Serialization error: the message is larger than {} bytes", UdpTransport::kMaxPayloadBytes);
+        Log::Error("Serialization error: the message is larger than {} bytes",
+                   UdpTransport::kMaxPayloadBytes);
     return writer.Ok();
 }
 
@@ -126,7 +127,8 @@ std::optional<std::string> ResolveDns(const std::string& host) {
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
         return std::nullopt;
-    std::string address = AddressText(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
+    std::string address =
+        AddressText(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
     freeaddrinfo(found);
     return address;
 }

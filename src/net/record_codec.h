@@ -12,8 +12,8 @@ namespace Vyrmane {
 class Game;
 struct GameSettings;
 
-/// Writes values to a message or reads them back, so that one routine serves both directions. The encodings are
-/// in docs/protocol.md. After a failed read every value is zero or empty; check `Ok` once, at the end.
+/// Writes values to a message or reads them back, so that one routine serves both directions. The encodings
+/// are in docs/protocol.md. After a failed read every value is zero or empty; check `Ok` once, at the end.
 class RecordCodec {
 public:
     explicit RecordCodec(ByteWriter& writer) : writer(&writer) {}

@@ -75,7 +75,8 @@ void VyrNetwork::FinishServerStart(const Result<>& started) {
 void VyrNetwork::StartClient(const std::string& address, std::uint16_t port) {
     Log::Info("Join Server: {} {}", address, port);
     transport->SetClient(address, port);
-    if (const auto started = library.StartClient(Address(), transport->GetPort(), MakePayload(/*as_user=*/true)))
+    if (const auto started =
+            library.StartClient(Address(), transport->GetPort(), MakePayload(/*as_user=*/true)))
         offline_mode = false;
     else
         Log::Error("Cannot connect to {}: {}", address, started.error);
@@ -102,7 +103,8 @@ const ConnectionData* VyrNetwork::GetApprovedData(ClientId client_id) const {
     return found == approved_clients.end() ? nullptr : &found->second;
 }
 
-bool VyrNetwork::IsApprovedAs(ClientId client_id, const std::string& user_id, const std::string& username) const {
+bool VyrNetwork::IsApprovedAs(ClientId client_id, const std::string& user_id,
+                              const std::string& username) const {
     const ConnectionData* approved = GetApprovedData(client_id);
     return approved && approved->user_id == user_id && approved->username == username;
 }

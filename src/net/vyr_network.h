@@ -17,9 +17,9 @@ namespace Vyrmane {
 
 class Authenticator;
 
-/// The process's one connection: as a host, a dedicated server, a client, or an offline host that talks only to
-/// itself. It also owns the `Authenticator`, of the kind that `NetworkData` names when the network is first used,
-/// and keeps an `ApiClient` beside it.
+/// The process's one connection: as a host, a dedicated server, a client, or an offline host that talks only
+/// to itself. It also owns the `Authenticator`, of the kind that `NetworkData` names when the network is
+/// first used, and keeps an `ApiClient` beside it.
 class VyrNetwork : public Behaviour {
 public:
     using ApprovalEvent = std::function<bool(ClientId, const ConnectionData&)>;
@@ -43,7 +43,9 @@ public:
     void Disconnect();
 
     void SetConnectionExtraData(Bytes bytes) { connection.extra = std::move(bytes); }
-    void SetConnectionExtraData(std::string_view text) { connection.extra = NetworkTool::SerializeString(text); }
+    void SetConnectionExtraData(std::string_view text) {
+        connection.extra = NetworkTool::SerializeString(text);
+    }
     template <Record T>
     void SetConnectionExtraData(const T& record) {
         connection.extra = NetworkTool::NetSerialize(record);

@@ -37,7 +37,8 @@ ClientId next_client_id = kServerId + 1;
 class Packet {
 public:
     explicit Packet(ENetPacket* packet) : packet(packet) {}
-    explicit Packet(ByteView bytes) : packet(enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE)) {}
+    explicit Packet(ByteView bytes)
+        : packet(enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE)) {}
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
     ~Packet() {
@@ -61,7 +62,10 @@ private:
 class UdpTransport::Link {
 public:
     Link(ENetHost* host, const Callbacks& callbacks, bool server, bool client, ByteView payload)
-        : host(host, enet_host_destroy), server(server), client(client), callbacks(callbacks),
+        : host(host, enet_host_destroy),
+          server(server),
+          client(client),
+          callbacks(callbacks),
           hello(payload.begin(), payload.end()) {
         host->maximumPacketSize = kMaxPayloadBytes + kMaxFramingBytes;
         host->maximumWaitingData = kMaxWaitingBytes;
@@ -130,7 +134,8 @@ public:
         enet_host_flush(host.get());
     }
 
-    /// After `Close`: serves the peers for at most `wait_milliseconds`, and says whether nothing is left to do.
+    /// After `Close`: serves the peers for at most `wait_milliseconds`, and says whether nothing is left to
+    /// do.
     bool Linger(unsigned wait_milliseconds) {
         ENetEvent event;
         while (!ids.empty() && ENET_TIME_DIFFERENCE(enet_time_get(), closed_at) < kLingerMilliseconds) {
@@ -229,7 +234,8 @@ private:
         }
     }
 
-    // ENet notices silence only when a retransmission falls due, and those back off, so it can be twice as late.
+    // ENet notices silence only when a retransmission falls due, and those back off, so it can be twice as
+    // late.
     void DropSilentPeers() {
         next_sweep = Clock::Time() + kSweepSeconds;
         std::vector<ENetPeer*> silent;
@@ -286,7 +292,8 @@ Result<> UdpTransport::StartClient(const std::string& server_ip, std::uint16_t p
     return Start(server_ip, port, /*server=*/false, /*client=*/true, payload);
 }
 
-Result<> UdpTransport::Start(const std::string& ip, std::uint16_t port, bool server, bool client, ByteView payload) {
+Result<> UdpTransport::Start(const std::string& ip, std::uint16_t port, bool server, bool client,
+                             ByteView payload) {
     if (IsServer() || IsClient())
         return Failure{"the network is already running"};
     ENetAddress address{.host = 0, .port = port};
@@ -295,7 +302,8 @@ Result<> UdpTransport::Start(const std::string& ip, std::uint16_t port, bool ser
     if (server)
         FinishClosing();  // an earlier run may still hold the port
 
-    ENetHost* host = enet_host_create(server ? &address : nullptr, server ? ENET_PROTOCOL_MAXIMUM_PEER_ID : 1, 1, 0, 0);
+    ENetHost* host =
+        enet_host_create(server ? &address : nullptr, server ? ENET_PROTOCOL_MAXIMUM_PEER_ID : 1, 1, 0, 0);
     if (!host)
         return Failure{std::generic_category().message(errno)};
     link = std::make_shared<Link>(host, callbacks, server, client, payload);

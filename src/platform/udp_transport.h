@@ -19,9 +19,9 @@ using ClientId = std::uint64_t;
 /// The server's own id, which is also that of a host's own connection.
 inline constexpr ClientId kServerId = 0;
 
-/// Named messages between one server and its clients: reliable, in order, of any size up to `kMaxPayloadBytes`.
-/// A client presents a payload when it connects, and nothing else of it is heard until the server approves that.
-/// Callbacks run inside `Poll` and may call anything here.
+/// Named messages between one server and its clients: reliable, in order, of any size up to
+/// `kMaxPayloadBytes`. A client presents a payload when it connects, and nothing else of it is heard until
+/// the server approves that. Callbacks run inside `Poll` and may call anything here.
 class UdpTransport {
 public:
     static constexpr size_t kMaxPayloadBytes = 1'048'576;

@@ -35,10 +35,11 @@ Bytes MakeSoundState() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static const Bytes sound_state = MakeSoundState();
-    CheckAll<ConnectionData, MsgPlayerConnect, MsgAfterConnected, MsgRefreshAll, MsgPlayCard, MsgCard, MsgCardValue,
-             MsgPlayer, MsgPlayerValue, MsgAttack, MsgAttackPlayer, MsgCastAbility, MsgCastAbilityPlayer,
-             MsgCastAbilitySlot, MsgSecret, MsgInt, MsgChat, MsgMatchmaking, MatchmakingResult, MsgMatchmakingList,
-             MatchmakingList, MatchList, Slot, GameSettings, PlayerSettings>({data, size});
+    CheckAll<ConnectionData, MsgPlayerConnect, MsgAfterConnected, MsgRefreshAll, MsgPlayCard, MsgCard,
+             MsgCardValue, MsgPlayer, MsgPlayerValue, MsgAttack, MsgAttackPlayer, MsgCastAbility,
+             MsgCastAbilityPlayer, MsgCastAbilitySlot, MsgSecret, MsgInt, MsgChat, MsgMatchmaking,
+             MatchmakingResult, MsgMatchmakingList, MatchmakingList, MatchList, Slot, GameSettings,
+             PlayerSettings>({data, size});
     Check<MsgRefreshAll>(Testing::Damaged(sound_state, {data, size}));
     return 0;
 }

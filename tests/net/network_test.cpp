@@ -29,7 +29,8 @@ struct Witness : Tracked {
 };
 
 /// A game in a process of its own that connects as `name`, acts once it is let in, and quits.
-ChildProcess StartGuest(std::uint16_t port, const std::string& name, const std::function<void(TestApp&)>& act) {
+ChildProcess StartGuest(std::uint16_t port, const std::string& name,
+                        const std::function<void(TestApp&)>& act) {
     return ChildProcess([=] {
         TestApp app;
         VyrNetwork& network = VyrNetwork::Get();
@@ -130,10 +131,13 @@ TEST(Network, OnlyNamedAndAcceptedUsersAreLetIn) {
     ChildProcess welcome = StartGuest(port, "哪吒", idle);
     TestApp app;
     Witness witness;
-    witness.network.checkApproval = [](ClientId, const ConnectionData& data) { return data.username != "蚩尤"; };
+    witness.network.checkApproval = [](ClientId, const ConnectionData& data) {
+        return data.username != "蚩尤";
+    };
     witness.network.StartServer(port);
 
-    ASSERT_TRUE(app.PollUntil([&] { return nameless.ExitCode() && banned.ExitCode() && welcome.ExitCode(); }));
+    ASSERT_TRUE(
+        app.PollUntil([&] { return nameless.ExitCode() && banned.ExitCode() && welcome.ExitCode(); }));
     EXPECT_EQ(nameless.ExitCode(), 1);
     EXPECT_EQ(banned.ExitCode(), 1);
     EXPECT_EQ(welcome.ExitCode(), 0);
@@ -171,7 +175,8 @@ TEST(Network, APeerThatNeverIntroducesItselfIsDropped) {
     };
 
     ASSERT_TRUE(app.PollUntil([&] { return hears(ENET_EVENT_TYPE_CONNECT); }));
-    EXPECT_TRUE(app.StepUntil([&] { return hears(ENET_EVENT_TYPE_DISCONNECT); }, UdpTransport::kHandshakeSeconds + 1));
+    EXPECT_TRUE(app.StepUntil([&] { return hears(ENET_EVENT_TYPE_DISCONNECT); },
+                              UdpTransport::kHandshakeSeconds + 1));
     EXPECT_EQ(witness.events, "connect ");
 }
 

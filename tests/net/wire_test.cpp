@@ -86,7 +86,8 @@ TEST(Wire, BadInputIsRefusedOrRepaired) {
     TestApp app;
     EXPECT_FALSE(NetworkTool::NetDeserialize<MsgCard>(Unhex("ffffffff 6100")));
     EXPECT_FALSE(NetworkTool::NetDeserialize<MatchList>(Unhex("ffffff7f")));
-    EXPECT_EQ(NetworkTool::NetDeserialize<MsgCard>(Unhex("02000000 3dd8 6100 99")).value().card_uid, "\ufffda");
+    EXPECT_EQ(NetworkTool::NetDeserialize<MsgCard>(Unhex("02000000 3dd8 6100 99")).value().card_uid,
+              "\ufffda");
 
     EXPECT_TRUE(NetworkTool::NetSerialize(MsgCard{std::string(600'000, 'x')}).empty());
     EXPECT_TRUE(app.log.Contains("Serialization error: "));
@@ -123,13 +124,15 @@ TEST(NetworkTool, DictionariesAndObjectsRoundTrip) {
 }
 
 TEST(NetworkTool, Conversions) {
-    for (const auto& [text, base64] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [text, base64] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(NetworkTool::ToBase64(AsBytes(text)), base64);
         EXPECT_EQ(AsText(NetworkTool::FromBase64(base64).value()), text);
     }
     EXPECT_FALSE(NetworkTool::FromBase64("Z!=="));
     EXPECT_EQ(NetworkTool::DeserializeInt32(Unhex("010203")), 0);
-    EXPECT_EQ(NetworkTool::Hash64("玄"), (std::uint64_t{NetworkTool::Hash32("")} << 32) | NetworkTool::Hash32("玄"));
+    EXPECT_EQ(NetworkTool::Hash64("玄"),
+              (std::uint64_t{NetworkTool::Hash32("")} << 32) | NetworkTool::Hash32("玄"));
     EXPECT_EQ(NetworkTool::HostToIP("localhost"), "127.0.0.1");
     EXPECT_EQ(NetworkTool::HostToIP("0:0::1"), "::1");
     EXPECT_EQ(NetworkTool::HostToIP(""), "");

@@ -53,7 +53,8 @@ ChildProcess::ChildProcess(const std::function<int()>& main) {
 }
 
 void ChildProcess::Start(const std::function<int()>& main) {
-    const int output = open(Files::Join(folder.Path(), "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int output =
+        open(Files::Join(folder.Path(), "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     std::fflush(nullptr);
     pid = fork();
     if (pid == 0) {

@@ -1,0 +1,81 @@
+// The dedicated match server and the matchmaker.
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "accounts/api_client.h"
+#include "accounts/authenticator.h"
+#include "core/content/data_loader.h"
+#include "net/vyr_network.h"
+#include "network_flags.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "server/server_manager.h"
+#include "server/server_matchmaker.h"
+
+namespace Vyrmane {
+namespace {
+
+constexpr const char* kUserVariable = "VYRMANE_SERVER_USER";
+constexpr const char* kPasswordVariable = "VYRMANE_SERVER_PASSWORD";
+
+struct Flags {
+    // Not the game's own folder, where the server's sign-in would replace the player's.
+    std::string data_dir = Files::Join(App::UsualDataDir(), "server");
+    std::string role = "both";
+    std::vector<std::string> game_servers;
+    NetworkFlags network;
+};
+
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+int Serve(const Flags& flags) {
+    App app({.data_dir = flags.data_dir});
+    flags.network.Apply();
+    DataLoader::LoadData();
+
+    SceneObject& server = SceneObject::Create("Server");
+    server.Add<ApiClient>(/*is_server=*/true);
+    if (flags.role != "matchmaker") {
+        const std::string user = FromEnvironment(kUserVariable);
+        const std::string password = FromEnvironment(kPasswordVariable);
+        if (Authenticator::IsApi() && (user.empty() || password.empty())) {
+            fmt::print(stderr, "Web accounts need the server's own account in {} and {}.\n", kUserVariable,
+                       kPasswordVariable);
+            return EXIT_FAILURE;
+        }
+        server.Add<Server::ServerManager>(user.empty() ? "Server" : user, password);
+    }
+    if (flags.role != "match")
+        server.Add<Server::ServerMatchmaker>(flags.game_servers);
+
+    VyrNetwork::Get().StartServer(NetworkData::Get().port);
+    return VyrNetwork::Get().IsActive() ? app.Run() : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace Vyrmane
+
+int main(int argc, char** argv) {
+    using namespace Vyrmane;
+    Flags flags;
+    CLI::App cli("Vyrmane's match server and matchmaker.");
+    cli.set_version_flag("--version", std::string(App::GetVersion()));
+    flags.network.Describe(cli);
+    cli.add_option("--role", flags.role, "What this process does")
+        ->check(CLI::IsMember({"both", "match", "matchmaker"}))
+        ->capture_default_str();
+    cli.add_option(
+        "--game-server", flags.game_servers,
+        "A host that the matchmaker sends matches to; may be repeated. Without any, players stay here");
+    cli.add_option("--data-dir", flags.data_dir, "The server's own folder");
+    cli.footer(fmt::format("With --accounts api, the server signs in as {} with {}.", kUserVariable,
+                           kPasswordVariable));
+    CLI11_PARSE(cli, argc, argv);
+    return Serve(flags);
+}

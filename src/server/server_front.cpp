@@ -1,0 +1,64 @@
+#include "server/server_front.h"
+
+#include "core/content/network_data.h"
+#include "core/state/game_action.h"
+#include "net/vyr_network.h"
+#include "platform/text.h"
+#include "server/game_server.h"
+
+namespace Vyrmane::Server {
+
+ClientData* ServerFront::GetClient(ClientId client_id) {
+    const auto found = client_list.find(client_id);
+    return found == client_list.end() ? nullptr : &found->second;
+}
+
+ClientData* ServerFront::GetClientByUser(const std::string& username) {
+    for (auto& [id, client] : client_list) {
+        if (client.username == username)
+            return &client;
+    }
+    return nullptr;
+}
+
+void ServerFront::WatchConnections() {
+    VyrNetwork::Get().onClientJoin.Add(this, &ServerFront::OnClientConnected);
+    VyrNetwork::Get().onClientQuit.Add(this, &ServerFront::OnClientDisconnected);
+}
+
+void ServerFront::EnsureServerStarted() {
+    if (!VyrNetwork::Get().IsActive())
+        VyrNetwork::Get().StartServer(NetworkData::Get().port);
+}
+
+void ServerFront::OnClientConnected(ClientId client_id) {
+    client_list.insert_or_assign(client_id, ClientData(client_id));
+}
+
+void ServerFront::OnClientDisconnected(ClientId client_id) {
+    if (const auto gone = client_list.extract(client_id))
+        ReceiveDisconnectPlayer(gone.mapped());
+}
+
+std::optional<MsgPlayerConnect> ServerFront::ReadConnectRequest(ClientId client_id, ByteReader& reader) {
+    auto request = NetworkTool::Read<MsgPlayerConnect>(reader);
+    if (!request || !GetClient(client_id) || Texts::IsBlank(request->username) ||
+        Texts::IsBlank(request->game_uid))
+        return std::nullopt;
+    if (client_id != kServerId &&
+        !VyrNetwork::Get().IsApprovedAs(client_id, request->user_id, request->username))
+        return std::nullopt;
+    return request;
+}
+
+void ServerFront::Admit(ClientData& client, const MsgPlayerConnect& request, GameServer& game, bool seated) {
+    client.user_id = request.user_id;
+    client.username = request.username;
+    client.game_uid = request.game_uid;
+    game.AddClient(client);
+    const int player_id = seated ? game.AddPlayer(client) : -1;
+    SendToClient(client.client_id, GameAction::Connected,
+                 MsgAfterConnected{true, player_id, game.GetGameData()});
+}
+
+}  // namespace Vyrmane::Server

@@ -1,0 +1,131 @@
+#include "server/server_manager.h"
+
+#include "accounts/authenticator.h"
+#include "core/state/game_action.h"
+#include "net/vyr_network.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "server/game_server.h"
+#include "server/server_matchmaker.h"
+
+namespace Vyrmane::Server {
+namespace {
+
+constexpr int kFramesPerSecond = 200;
+constexpr float kLoginRetrySeconds = 5;
+constexpr float kLoginCheckSeconds = 15;
+
+}  // namespace
+
+ServerManager::ServerManager(std::string api_username, std::string api_password)
+    : api_username(std::move(api_username)), api_password(std::move(api_password)) {}
+
+ServerManager::~ServerManager() = default;
+
+void ServerManager::Awake() {
+    App::Get().SetTargetFrameRate(kFramesPerSecond);
+}
+
+void ServerManager::Start() {
+    WatchConnections();
+    Messaging().ListenMsg(MessageName::kConnect, this, &ServerManager::ReceiveConnectPlayer);
+    Messaging().ListenMsg(MessageName::kAction, this, &ServerManager::ReceiveGameAction);
+    EnsureServerStarted();
+    signing_in = Login();
+}
+
+void ServerManager::Update() {
+    std::erase_if(game_list, [](const auto& entry) {
+        const auto& [uid, game] = entry;
+        game->Update();
+        if (!game->IsGameExpired())
+            return false;
+        if (ServerMatchmaker* matchmaker = ServerMatchmaker::Get())
+            matchmaker->EndMatch(uid);
+        return true;
+    });
+
+    login_timer += Clock::DeltaTime();
+    if (login_timer > kLoginCheckSeconds && !Authenticator::Get()->IsConnected()) {
+        login_timer = 0;
+        // Every attempt goes on retrying by itself, so a second beside it would only pile up.
+        if (!signing_in.IsPending())
+            signing_in = Login();
+    }
+}
+
+Task<> ServerManager::Login() {
+    Authenticator& auth = VyrNetwork::Get().Auth();
+    do {
+        co_await auth.Login(api_username, api_password);
+        Log::Info("{} authentication: {} ({})", Authenticator::IsApi() ? "API" : "Local",
+                  auth.IsConnected() ? "True" : "False", auth.GetPermission());
+        if (!auth.IsConnected())
+            co_await Seconds(kLoginRetrySeconds);
+    } while (!auth.IsConnected());
+}
+
+GameServer& ServerManager::CreateGame(const std::string& uid, int seats) {
+    return *(game_list[uid] = std::make_unique<GameServer>(uid, seats, /*dedicated=*/true));
+}
+
+GameServer* ServerManager::GetGame(const std::string& uid) const {
+    const auto found = game_list.find(uid);
+    return found == game_list.end() ? nullptr : found->second.get();
+}
+
+void ServerManager::RemoveGame(const std::string& uid) {
+    game_list.erase(uid);
+}
+
+void ServerManager::SendMsgToClient(ClientId client_id, const std::string& text) {
+    SendToClient(client_id, GameAction::ServerMessage, text);
+}
+
+void ServerManager::ReceiveConnectPlayer(ClientId client_id, ByteReader& reader) {
+    const auto request = ReadConnectRequest(client_id, reader);
+    if (!request)
+        return;
+    Log::Info("Client {} connecting to game: {}", client_id, request->game_uid);
+    if (request->observer)
+        ConnectObserverToGame(*GetClient(client_id), *request);
+    else
+        ConnectPlayerToGame(*GetClient(client_id), *request);
+    if (GameServer* game = GetGame(request->game_uid))
+        game->RefreshAll();
+}
+
+void ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request) {
+    if (request.nb_players > GameServer::kMaxSeats)
+        return;
+    GameServer* game = GetGame(request.game_uid);
+    if (!game)
+        game = &CreateGame(request.game_uid, request.nb_players);
+    if (!game->HasSeatFor(request.user_id))
+        return;
+    if (client.game_uid != request.game_uid)
+        ReceiveDisconnectPlayer(client);
+    Admit(client, request, *game, /*seated=*/true);
+}
+
+void ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {
+    if (GameServer* game = GetGame(request.game_uid)) {
+        ReceiveDisconnectPlayer(client);
+        Admit(client, request, *game, /*seated=*/false);
+    }
+}
+
+void ServerManager::ReceiveDisconnectPlayer(const ClientData& client) {
+    if (GameServer* game = GetGame(client.game_uid))
+        game->RemoveClient(client);
+}
+
+void ServerManager::ReceiveGameAction(ClientId client_id, ByteReader& reader) {
+    const ClientData* client = GetClient(client_id);
+    GameServer* game = client ? GetGame(client->game_uid) : nullptr;
+    if (game && game->IsConnectedPlayer(client->user_id))
+        game->ReceiveAction(client_id, reader);
+}
+
+}  // namespace Vyrmane::Server

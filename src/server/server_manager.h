@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/task.h"
+#include "server/server_front.h"
+
+namespace Vyrmane::Server {
+
+/// The dedicated server: any number of matches, each made by the first player who names it and dropped when
+/// it expires. It stays signed in to the backend, so that the matches can load decks and report results.
+class ServerManager : public ServerFront {
+public:
+    ServerManager(std::string api_username, std::string api_password);
+    ~ServerManager() override;
+
+    GameServer& CreateGame(const std::string& uid, int seats);
+    GameServer* GetGame(const std::string& uid) const;
+    void RemoveGame(const std::string& uid);
+    size_t CountGames() const { return game_list.size(); }
+
+    static void SendMsgToClient(ClientId client_id, const std::string& text);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    virtual Task<> Login();
+
+    virtual void ReceiveConnectPlayer(ClientId client_id, ByteReader& reader);
+    void ReceiveDisconnectPlayer(const ClientData& client) override;
+    virtual void ReceiveGameAction(ClientId client_id, ByteReader& reader);
+    virtual void ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request);
+    virtual void ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request);
+
+private:
+    std::string api_username;
+    std::string api_password;
+    std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
+    float login_timer = 0;
+    Task<> signing_in;
+};
+
+}  // namespace Vyrmane::Server

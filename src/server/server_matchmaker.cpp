@@ -1,0 +1,149 @@
+#include "server/server_matchmaker.h"
+
+#include <algorithm>
+
+#include "net/vyr_network.h"
+#include "platform/clock.h"
+#include "platform/maths.h"
+#include "platform/text.h"
+#include "tools/game_tool.h"
+
+namespace Vyrmane::Server {
+namespace {
+
+/// The pool is emptied this often, which forgets those who stopped asking.
+constexpr float kPoolLifeSeconds = 20;
+
+constexpr float kWidestRatingGap = 2000;
+constexpr float kSecondsToWidestGap = 20;
+
+/// Groups that start like this pair whatever the ratings.
+constexpr std::string_view kUnratedGroupPrefix = "u_";
+
+}  // namespace
+
+void ServerMatchmaker::Start() {
+    WatchConnections();
+    Messaging().ListenMsg(MessageName::kMatchmaking, this, &ServerMatchmaker::ReceiveMatchmaking);
+    Messaging().ListenMsg(MessageName::kMatchmakingList, this, &ServerMatchmaker::ReceiveMatchmakingList);
+    Messaging().ListenMsg(MessageName::kMatchList, this, &ServerMatchmaker::ReceiveMatchList);
+    EnsureServerStarted();
+}
+
+void ServerMatchmaker::Update() {
+    matchmake_timer += Clock::DeltaTime();
+    if (matchmake_timer > kPoolLifeSeconds) {
+        matchmake_timer = 0;
+        matchmaking_players.clear();
+    }
+}
+
+void ServerMatchmaker::EndMatch(const std::string& uid) {
+    std::erase_if(matched_players, [&](const auto& entry) { return entry.second->game_uid == uid; });
+}
+
+bool ServerMatchmaker::Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+void ServerMatchmaker::ReceiveDisconnectPlayer(const ClientData& client) {
+    LeavePool(client.user_id);
+}
+
+void ServerMatchmaker::LeavePool(const std::string& user_id) {
+    std::erase_if(matchmaking_players,
+                  [&](const MatchPlayerData& waiting) { return waiting.user_id == user_id; });
+}
+
+void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader) {
+    ClientData* client = GetClient(client_id);
+    const auto request = NetworkTool::Read<MsgMatchmaking>(reader);
+    if (!client || !request || Texts::IsBlank(request->user_id) || Texts::IsBlank(request->username) ||
+        !VyrNetwork::Get().IsApprovedAs(client_id, request->user_id, request->username))
+        return;
+    client->user_id = request->user_id;
+    client->username = request->username;
+
+    if (!request->refresh)
+        matched_players.erase(request->user_id);
+    if (const auto matched = matched_players.find(request->user_id); matched != matched_players.end()) {
+        const MatchData& match = *matched->second;
+        SendMatchmakingResponse(*client, &match, request->group, static_cast<int>(match.players.size()));
+        return;
+    }
+
+    const MatchPlayerData asker{request->user_id, request->username, request->group, request->elo,
+                                request->players};
+    if (std::ranges::count(matchmaking_players, asker.user_id, &MatchPlayerData::user_id) == 0)
+        matchmaking_players.push_back(asker);
+
+    std::vector<MatchPlayerData> candidates = FindCandidates(asker, request->time);
+    if (std::ssize(candidates) < asker.nb_players) {
+        SendMatchmakingResponse(*client, nullptr, asker.group, static_cast<int>(candidates.size()));
+    } else if (asker.nb_players > 0) {
+        candidates.resize(asker.nb_players);
+        SendMatchmakingResponse(*client, &FormMatch(candidates), asker.group, asker.nb_players);
+    }
+}
+
+std::vector<MatchPlayerData> ServerMatchmaker::FindCandidates(const MatchPlayerData& asker,
+                                                              float seconds_searching) const {
+    const int window = RoundToInt(Clamp01(seconds_searching / kSecondsToWidestGap) * kWidestRatingGap);
+    const bool unrated = asker.group.starts_with(kUnratedGroupPrefix);
+    std::vector<MatchPlayerData> candidates{asker};
+    for (const MatchPlayerData& other : matchmaking_players) {
+        const bool close = unrated || std::abs(std::int64_t{other.elo_rank} - asker.elo_rank) < window;
+        if (close && other.nb_players == asker.nb_players && other.group == asker.group &&
+            other.user_id != asker.user_id)
+            candidates.push_back(other);
+    }
+    return candidates;
+}
+
+const MatchData& ServerMatchmaker::FormMatch(const std::vector<MatchPlayerData>& players) {
+    const auto match = std::make_shared<MatchData>();
+    match->group = players.front().group;
+    const std::string prefix = Texts::Length(match->group) >= 2 ? Texts::Prefix(match->group, 2) : "";
+    match->game_uid = prefix + GameTool::GenerateRandomID(12, 15);
+    if (!servers.empty())
+        match->server_url = GameTool::GetRandom().Pick(servers);
+    for (const MatchPlayerData& player : players) {
+        LeavePool(player.user_id);
+        matched_players[player.user_id] = match;
+        match->players.push_back(player.username);
+    }
+    return *match;
+}
+
+void ServerMatchmaker::SendMatchmakingResponse(const ClientData& client, const MatchData* match,
+                                               const std::string& group, int count) {
+    Messaging().SendObject(MessageName::kMatchmaking, client.client_id,
+                           MatchmakingResult{match != nullptr, count, group, match ? match->server_url : "",
+                                             match ? match->game_uid : ""});
+}
+
+void ServerMatchmaker::ReceiveMatchmakingList(ClientId client_id, ByteReader& reader) {
+    const auto request = NetworkTool::Read<MsgMatchmakingList>(reader);
+    if (!request)
+        return;
+    MatchmakingList list;
+    for (const MatchPlayerData& waiting : matchmaking_players) {
+        if (request->username.empty() || request->username == waiting.username)
+            list.items.push_back({waiting.group, waiting.user_id, waiting.username});
+    }
+    Messaging().SendObject(MessageName::kMatchmakingList, client_id, list);
+}
+
+void ServerMatchmaker::ReceiveMatchList(ClientId client_id, ByteReader& reader) {
+    const auto request = NetworkTool::Read<MsgMatchmakingList>(reader);
+    if (!request)
+        return;
+    MatchList list;
+    for (const auto& [user_id, match] : matched_players) {
+        if (request->username.empty() || Contains(match->players, request->username))
+            list.items.push_back({match->group, request->username, match->game_uid, match->server_url});
+    }
+    Messaging().SendObject(MessageName::kMatchList, client_id, list);
+}
+
+}  // namespace Vyrmane::Server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/instances.h"
+#include "server/server_front.h"
+
+namespace Vyrmane::Server {
+
+/// One waiting player.
+struct MatchPlayerData {
+    std::string user_id;
+    std::string username;
+    std::string group;
+    int elo_rank = 0;
+    int nb_players = 0;
+};
+
+/// One match that has been formed.
+struct MatchData {
+    std::string group;
+    std::string game_uid;
+    std::string server_url;
+    std::vector<std::string> players;  ///< User names, in the order of pairing.
+};
+
+/// Pairs players who ask for the same group and size and whose ratings are close; the longer one searches,
+/// the less close they need be. Clients ask again every few seconds, and that is how a partner learns of a
+/// match.
+class ServerMatchmaker : public ServerFront, public Single<ServerMatchmaker> {
+public:
+    /// Matches are spread over `servers`; without any, the clients use the server that they know.
+    explicit ServerMatchmaker(std::vector<std::string> servers = {}) : servers(std::move(servers)) {}
+
+    /// Stops offering a match, to its players and to those who would watch.
+    void EndMatch(const std::string& uid);
+
+    static bool Contains(const std::vector<std::string>& names, const std::string& name);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+    void ReceiveDisconnectPlayer(const ClientData& client) override;
+    virtual void ReceiveMatchmaking(ClientId client_id, ByteReader& reader);
+    virtual void ReceiveMatchmakingList(ClientId client_id, ByteReader& reader);
+    virtual void ReceiveMatchList(ClientId client_id, ByteReader& reader);
+    virtual void SendMatchmakingResponse(const ClientData& client, const MatchData* match,
+                                         const std::string& group, int count);
+
+private:
+    /// The one who asks, then those waiting who suit them.
+    std::vector<MatchPlayerData> FindCandidates(const MatchPlayerData& asker, float seconds_searching) const;
+    const MatchData& FormMatch(const std::vector<MatchPlayerData>& players);
+    void LeavePool(const std::string& user_id);
+
+    std::vector<std::string> servers;
+    std::vector<MatchPlayerData> matchmaking_players;                   ///< The pool, longest waiting first.
+    std::map<std::string, std::shared_ptr<MatchData>> matched_players;  ///< By user id.
+    float matchmake_timer = 0;
+};
+
+}  // namespace Vyrmane::Server

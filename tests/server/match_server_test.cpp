@@ -1,0 +1,234 @@
+#include "accounts/authenticator.h"
+#include "core/content/gameplay_data.h"
+#include "server_fixture.h"
+#include "support/backend/stub_backend.h"
+#include "support/match/scripted_player.h"
+
+namespace Vyrmane::Testing {
+namespace {
+
+class MatchServer : public ServerFixture {
+protected:
+    MatchServer() { StartServer(); }
+};
+
+std::vector<std::string> Characters(const Player& player) {
+    std::vector<std::string> ids;
+    for (const Card* card : player.cards_character)
+        ids.push_back(card->card_id);
+    return ids;
+}
+
+UserDeckData DeckOf(const std::string& card, int quantity) {
+    UserDeckData deck("mine", "我的");
+    deck.cards = {UserCardData(card, "plain", quantity)};
+    return deck;
+}
+
+TEST_F(MatchServer, SeatsBelongToUsersNotToConnections) {
+    RawClient& old_connection = Join("a", "m");
+    RawClient& new_connection = Join("a", "m");
+    RawClient& opponent = Join("b", "m");
+    EXPECT_EQ(new_connection.seat, 0);
+    EXPECT_EQ(opponent.seat, 1);
+    EXPECT_FALSE(Join("c", "m").seat);
+
+    Quit(old_connection);
+    Quit(Join("a", "m", 2, /*observer=*/true));
+    EXPECT_TRUE(State("m").players[0].connected);
+
+    new_connection.Join("other");
+    Sync(new_connection);
+    EXPECT_FALSE(State("m").players[0].connected);
+    EXPECT_EQ(new_connection.GetState()->game_uid, "other");
+}
+
+TEST_F(MatchServer, UnsoundRequestsToJoinAreDropped) {
+    RawClient& client = Connect("a");
+    for (const MsgPlayerConnect& request :
+         {MsgPlayerConnect{"b", "b", "m", 2, false}, MsgPlayerConnect{"a", "a", " ", 2, false},
+          MsgPlayerConnect{"a", "a", "m", 2'000'000'000, false}, MsgPlayerConnect{"a", "a", "m", 2, true}})
+        client.Send(MessageName::kConnect, request);
+    Sync(client);
+    EXPECT_TRUE(client.codes.empty());
+    EXPECT_EQ(server->CountGames(), 0U);
+}
+
+TEST_F(MatchServer, APeerCannotStartAloneOrBringAHugeDeck) {
+    RawClient& client = Join("a", "m", 0);
+    client.Act(GameAction::PlayerSettings, PlayerSettings{"a", "", "", 1, {}, DeckOf("bolt", INT_MAX)});
+    client.Act(GameAction::PlayerSettingsAI, PlayerSettings::DefaultAI());
+    Sync(client);
+    EXPECT_FALSE(State("m").players[0].ready);
+    EXPECT_FALSE(State("m").players[1].is_ai);
+
+    client.GetReady();
+    for (const int seats : {0, 1}) {
+        GameSettings settings = GameSettings::Default();
+        settings.nb_players = seats;
+        client.Act(GameAction::GameSettings, settings);
+    }
+    Sync(client);
+    EXPECT_TRUE(State("m").players[0].ready);
+    EXPECT_FALSE(State("m").HasStarted());
+}
+
+TEST_F(MatchServer, ASelfBuiltCharacterDeckIsPlayed) {
+    Join("a", "m").GetReady(DeckOf("giant", 2));
+    Join("b", "m").GetReady(DeckOf("giant", INT_MAX));
+    ASSERT_TRUE(app.PollUntil([&] { return State("m").HasStarted(); }));
+    EXPECT_EQ(Characters(State("m").players[0]), (std::vector<std::string>{"giant", "giant"}));
+    EXPECT_EQ(Characters(State("m").players[1]).size(),
+              GameplayData::Get().player2_starting_characters->cards.size());
+}
+
+TEST_F(MatchServer, OnlyTheSeatWhoseTurnItIsMayActAndTheStateComesBeforeTheEvent) {
+    auto [active, waiting] = StartMatch("m");
+    RawClient& watcher = Join(active.name, "m", 2, /*observer=*/true);
+    Player& player = *State("m").GetActivePlayer();
+    player.mana = 10;
+    const MsgPlayCard play{player.cards_character[0]->uid, Slot(1, 1, player.player_id)};
+
+    for (RawClient* other : {&waiting, &watcher}) {
+        other->Act(GameAction::PlayCharacter, play);
+        other->Act(GameAction::EndTurn);
+        Sync(*other);
+    }
+    EXPECT_EQ(watcher.seat, -1);
+    EXPECT_TRUE(player.cards_board.empty());
+
+    watcher.codes.clear();
+    active.Act(GameAction::PlayCharacter, play);
+    ASSERT_TRUE(app.PollUntil([&] { return watcher.Count(GameAction::CardPlayed) == 1; }));
+    EXPECT_EQ(watcher.codes.front(), GameAction::RefreshAll);
+    EXPECT_TRUE(watcher.GetState()->GetBoardCard(play.card_uid));
+}
+
+TEST_F(MatchServer, ActionsWaitWhileTheEngineResolvesButOnlySoMany) {
+    auto [active, waiting] = StartMatch("m");
+    Server::GameServer& game = *server->GetGame("m");
+    game.GetGameplay().EndTurn();
+    ASSERT_TRUE(game.GetGameplay().IsResolving());
+
+    ByteWriter chat;
+    WriteValues(chat, GameAction::ChatMessage, MsgChat{7, "你好"});
+    for (int i = 0; i < 100; ++i) {
+        ByteReader reader(chat.View());
+        game.ReceiveAction(server->GetClientByUser(waiting.name)->client_id, reader);
+    }
+    app.Advance(5);
+    Sync(active);
+    ASSERT_EQ(std::ssize(active.chat), Server::GameServer::kMaxQueuedActions);
+    EXPECT_EQ(active.chat[0].player_id, waiting.seat);
+}
+
+TEST_F(MatchServer, TheTurnTimerEndsTheTurn) {
+    auto [active, waiting] = StartMatch("m");
+    State("m").turn_timer = 1;
+    app.Advance(3);
+    EXPECT_EQ(State("m").current_player, waiting.seat);
+}
+
+TEST_F(MatchServer, WhoStaysAwayLosesAndTheMatchIsThenDropped) {
+    auto [leaver, stayer] = StartMatch("m");
+    Quit(leaver);
+    app.Advance(59);
+    EXPECT_FALSE(State("m").HasEnded());
+    app.Advance(2);
+    Sync(stayer);
+    EXPECT_EQ(stayer.winner, stayer.seat);
+
+    app.Advance(31);
+    EXPECT_EQ(server->CountGames(), 0U);
+}
+
+TEST_F(MatchServer, AHostilePeerLeavesAnotherMatchUntouched) {
+    auto [first, second] = StartMatch("fair");
+    auto [vandal, accomplice] = StartMatch("foul");
+    Random random(1);
+    const std::uint16_t codes[] = {1000, 1002, 1010, 1012, 1015, 1020, 1030, 1032, 1034, 1036,
+                                   1037, 1039, 1040, 1090, 1100, 1102, 1105, 2000, 2100, 0};
+
+    for (int round = 0; round < 3000 && !State("fair").HasEnded(); ++round) {
+        RawClient& hostile = round % 2 ? vandal : accomplice;
+        ByteWriter noise;
+        noise.Write(codes[round % std::size(codes)]);
+        for (int count = random.Range(0, 40); count > 0; --count)
+            noise.Write<std::uint8_t>(random.Range(0, 3) ? 0 : random.Range(0, 256));
+        for (const auto name : {MessageName::kAction, MessageName::kConnect, MessageName::kMatchmaking})
+            hostile.SendBytes(name, noise.View().first(random.Range(0, noise.Size() + 1)));
+        if (server->GetGame("foul")) {
+            hostile.Play(MakeArbitraryAction(State("foul"), random));
+            hostile.Play(MakeArbitraryAction(State("fair"), random));
+            ASSERT_EQ(State("foul").FindBrokenInvariant(), "");
+        }
+
+        const std::string before = State("fair").last_played + std::to_string(State("fair").current_player);
+        Sync(hostile);
+        ASSERT_EQ(State("fair").last_played + std::to_string(State("fair").current_player), before);
+
+        const int seat = State("fair").selector == SelectorType::None ? State("fair").current_player
+                                                                      : State("fair").selector_player_id;
+        RawClient& fair = first.seat == seat ? first : second;
+        fair.Play(ChooseEagerAction(State("fair"), random));
+        Sync(fair);
+        Settle("fair");
+    }
+    EXPECT_TRUE(State("fair").HasEnded());
+    EXPECT_EQ(State("fair").FindBrokenInvariant(), "");
+}
+
+class WebMatchServer : public ServerFixture {
+protected:
+    WebMatchServer() {
+        NetworkData::Get().auth_type = AuthenticatorType::Api;
+        NetworkData::Get().api_url = backend.Address();
+        NetworkData::Get().api_https = false;
+        backend.AddUser("server", "secret", StubBackend::kServer);
+        backend.AddUser("a", "secret");
+    }
+
+    StubBackend backend;
+};
+
+TEST_F(WebMatchServer, SignsInAgainAfterAFailureAndTrustsOnlySavedDecks) {
+    backend.Fail("/auth", 503, "down");
+    StartServer();
+    ASSERT_TRUE(app.PollUntil([&] { return app.log.Contains("API authentication: False (0)"); }));
+    backend.ClearFaults();
+    app.Advance(5);
+    ASSERT_TRUE(app.PollUntil([&] { return app.log.Contains("API authentication: True (5)"); }));
+
+    GameplayData::Edit().deck_size = 1;
+    backend.EditUser("a", [](StubUser& user) {
+        user.cards = {{"archer", "plain", 1}};
+        user.decks = {{"mine", "我的", {}, user.cards}};
+    });
+    Join("a", "m").GetReady(DeckOf("giant", 2));
+    Join("stranger", "m").GetReady(DeckOf("giant", 2));
+    ASSERT_TRUE(app.PollUntil([&] { return State("m").HasStarted(); }));
+    EXPECT_EQ(Characters(State("m").players[0]), std::vector<std::string>{"archer"});
+    EXPECT_NE(Characters(State("m").players[1]), (std::vector<std::string>{"giant", "giant"}));
+}
+
+TEST_F(WebMatchServer, ALateAnswerFindsItsMatchGoneOrItsSeatReady) {
+    StartServer();
+    ASSERT_TRUE(app.PollUntil([] { return Authenticator::Get()->IsConnected(); }));
+    backend.Stall("/users/");
+    RawClient& dropped = Join("b", "gone");
+    RawClient& impatient = Join("a", "m");
+    dropped.GetReady();
+    impatient.GetReady();
+    impatient.GetReady();
+    Sync(dropped);
+    Sync(impatient);
+
+    server->RemoveGame("gone");
+    backend.ClearFaults();
+    ASSERT_TRUE(app.PollUntil([] { return !ApiClient::Get()->IsBusy(); }));
+    Sync(impatient);
+    EXPECT_EQ(impatient.Count(GameAction::PlayerReady), 1);
+}
+
+}  // namespace
+}  // namespace Vyrmane::Testing
