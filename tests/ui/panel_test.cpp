@@ -88,6 +88,14 @@ TEST_F(Panels, TabsOfAGroupShowOnePanel) {
     EXPECT_FALSE(dot_shows(AuthenticatorType::Api, 0));
 }
 
+TEST_F(Panels, ToggleTextColoursTheCaptionByTheState) {
+    LoadQml(R"(Checkbox { objectName: "owned"; behaviour: "ToggleText" })");
+    Tap("owned");
+    EXPECT_NEAR(Get<Text>("caption").GetColor().b, Colors::kYellow.b, 1e-3);
+    Tap("owned");
+    EXPECT_EQ(Get<Text>("caption").GetColor(), Colors::kWhite);
+}
+
 TEST_F(Panels, ASecondClickTurnsAGroupOfIconButtonsOff) {
     LoadQml(R"(Row { IconButton { objectName: "a"; group: "team"; on_if_all_off: true }
                      IconButton { objectName: "b"; group: "team" } })");

@@ -54,6 +54,18 @@ TEST_F(Widgets, ACardFaceShowsTheNumbersOfItsType) {
     EXPECT_EQ(count, 11);
 }
 
+TEST_F(Widgets, EveryShippedCardWithAbilitiesShowsItsRulesInFull) {
+    LoadQml(R"(CardFace { objectName: "face"; width: 200 })");
+    auto& face = Get<CardUI>("face");
+    for (const CardData* card : CardData::GetAll()) {
+        face.SetCard(card, VariantData::GetDefault());
+        Step();
+        EXPECT_EQ(face.card_text->GetText().empty(), card->abilities.empty()) << card->id;
+        EXPECT_FALSE(face.card_text->Get("truncated", true)) << card->id;
+        EXPECT_FALSE(face.card_title->Get("truncated", true)) << card->id;
+    }
+}
+
 TEST_F(Widgets, ACardFaceFollowsACardOfAMatch) {
     LoadQml(R"(CardFace { objectName: "face" })");
     CardData definition;

@@ -19,7 +19,7 @@ Node {
         scale: root.hovered ? 1.03 : 1
         Behavior on scale { NumberAnimation { duration: Theme.quickMs } }
     }
-    Heading { objectName: "pack_title"; y: cover.height; width: parent.width; height: 60; size: 34; centered: true; shrink: true }
+    Heading { objectName: "pack_title"; y: cover.height; width: parent.width; height: 60; size: 34; centered: true; shrink: true; outlined: !light }
     Medallion {
         readonly property bool lightSurface: false
 

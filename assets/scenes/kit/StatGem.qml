@@ -24,7 +24,7 @@ Icon {
     Label {
         id: number
         anchors.fill: parent
-        size: root.size * (text.length > 2 ? 0.42 : text.length > 1 ? 0.54 : 0.68)
+        size: root.size * (text.length > 2 ? 0.42 : text.length > 1 ? 0.5 : 0.66)
         bold: true
         centered: true
         outlined: true
