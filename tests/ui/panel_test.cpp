@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "client/game_client.h"
 #include "core/content/network_data.h"
 #include "support/screens/test_screens.h"
+#include "tools/scene_nav.h"
+#include "ui/black_panel.h"
 #include "ui/icon_button.h"
+#include "ui/match_panels.h"
 #include "ui/tab_button.h"
 #include "ui/ui_panel.h"
 
@@ -59,6 +63,30 @@ TEST_F(Panels, ADialogIsModalAndClosesByItsButtonOrItsBackdrop) {
         Tap(way);
         EXPECT_FALSE(dialog.IsVisible());
     }
+}
+
+TEST_F(Panels, TheLoadingTextFollowsTheConnection) {
+    LoadQml(R"(Node { behaviour: "GameClient" } LoadPanel {} BlackPanel {})");
+    Client::GameClient& client = *Client::GameClient::Get();
+    LoadPanel::Get()->Show(true);
+    EXPECT_FALSE(BlackPanel::Get()->IsActive());
+    EXPECT_TRUE(ShowsText("连接服务器..."));
+    client.onConnectGame.Raise();
+    client.onPlayerReady.Raise(client.GetOpponentPlayerID());
+    EXPECT_EQ(TextOf("load_txt"), "发送玩家数据...");
+    client.onPlayerReady.Raise(client.GetPlayerID());
+    EXPECT_EQ(TextOf("load_txt"), "等待其他玩家...");
+    client.onGameStart.Raise();
+    EXPECT_EQ(TextOf("load_txt"), "");
+}
+
+TEST_F(Panels, ALostConnectionCanOnlyBeLeftForTheLogin) {
+    Scenes::Get().Register("LoginMenu", [] {});
+    LoadQml("ConnectionPanel {}");
+    ConnectionPanel::Get()->Show();
+    Tap("backdrop");
+    Tap("quit");
+    EXPECT_EQ(SceneNav::GetCurrentScene(), "LoginMenu");
 }
 
 TEST_F(Panels, TabsOfAGroupShowOnePanel) {

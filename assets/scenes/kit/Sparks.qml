@@ -3,7 +3,8 @@ import Kit
 import QtQuick.Particles
 
 // Glowing motes from its area: a stream of `rate` a second while `playing`, and `burst` at once when it is made
-// or on the trigger "play". `direction` is in degrees, anticlockwise from the right.
+// or on the trigger "play". `direction` is in degrees, anticlockwise from the right. Author the
+// numbers once: Qt loses the colour when they change on a running system.
 Node {
     id: root
 
