@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/content/gameplay_data.h"
+#include "core/content/level_data.h"
 #include "support/ai/ai_match.h"
 #include "support/platform/test_app.h"
 
@@ -20,6 +21,7 @@ using namespace Testing;
 constexpr int kThreads = 3;
 constexpr int kStrengthMatches = 224;  ///< Every pairing of four decks 7 times from each seat.
 constexpr int kBalanceMatches = 720;
+constexpr int kMatchesPerLevel = 80;
 
 struct Outcome {
     MatchPlan plan;
@@ -41,6 +43,14 @@ struct Tally {
     double Percent() const { return 100.0 * wins / matches; }
 };
 
+using Tallies = std::map<std::string, Tally>;
+
+void Report(benchmark::State& state, const Tallies& tallies) {
+    for (const auto& [name, tally] : tallies) {
+        state.counters[name + "_wins_%"] = tally.Percent();
+    }
+}
+
 bool IsSearchOnly(const MatchPlan& plan) {
     return std::ranges::all_of(plan.seats, [](const SeatPlan& seat) { return seat.type == AIType::MiniMax; });
 }
@@ -58,6 +68,7 @@ Outcome Play(const MatchPlan& plan) {
 /// Plays the matches as the benchmark's one iteration, and reports how long they last.
 std::vector<Outcome> PlayAll(benchmark::State& state, const std::vector<MatchPlan>& plans) {
     TestApp app;
+    Log::SetConsoleEnabled(false);  // The players log every decision.
     std::vector<Outcome> outcomes(plans.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
@@ -115,16 +126,30 @@ void MeasureBalance(benchmark::State& state, std::vector<const DeckData*> Gamepl
             }
         }
     }
-    std::map<std::string, Tally> tallies;
+    Tallies tallies;
     for (const Outcome& outcome : PlayAll(state, plans)) {
         tallies["first_player"].Add(outcome.winner == outcome.first_player);
         for (const int seat : {0, 1}) {
             tallies[outcome.plan.seats.at(seat).char_deck].Add(outcome.winner == seat);
         }
     }
-    for (const auto& [name, tally] : tallies) {
-        state.counters[name + "_wins_%"] = tally.Percent();
+    Report(state, tallies);
+}
+
+/// How often level 10, in the player's seat with the starting characters, beats each adventure level.
+void MeasureAdventure(benchmark::State& state) {
+    LoadShippedContent();
+    std::vector<MatchPlan> plans;
+    for (const LevelData* level : LevelData::GetAll()) {
+        for (uint64_t seed = 0; seed < kMatchesPerLevel; ++seed) {
+            plans.push_back(PlanLevel(*level, seed));
+        }
     }
+    Tallies tallies;
+    for (const Outcome& outcome : PlayAll(state, plans)) {
+        tallies[outcome.plan.level->id].Add(outcome.winner == 0);
+    }
+    Report(state, tallies);
 }
 
 void RunOnce(benchmark::internal::Benchmark* measurement) {
@@ -135,6 +160,7 @@ BENCHMARK_CAPTURE(MeasureStrength, random, AIType::Random, 1)->Name("Measure/Aga
 BENCHMARK_CAPTURE(MeasureStrength, level3, AIType::MiniMax, 3)->Name("Measure/AgainstLevel3")->Apply(RunOnce);
 BENCHMARK_CAPTURE(MeasureBalance, free, &GameplayData::free_decks)->Name("Measure/FreeDecks")->Apply(RunOnce);
 BENCHMARK_CAPTURE(MeasureBalance, ai, &GameplayData::ai_decks)->Name("Measure/AIDecks")->Apply(RunOnce);
+BENCHMARK(MeasureAdventure)->Name("Measure/Adventure")->Apply(RunOnce);
 
 }  // namespace
 }  // namespace Vyrmane

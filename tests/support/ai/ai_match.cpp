@@ -7,6 +7,7 @@
 #include "ai/ai_logic.h"
 #include "core/content/data_loader.h"
 #include "core/content/gameplay_data.h"
+#include "core/content/level_data.h"
 #include "platform/app.h"
 #include "tools/game_tool.h"
 
@@ -17,12 +18,25 @@ constexpr float kFrameSeconds = 0.1F;
 
 }  // namespace
 
+MatchPlan PlanLevel(const LevelData& level, std::uint64_t seed) {
+    return {.seed = seed, .seats = {{{}, {.level = level.ai_level}}}, .level = &level};
+}
+
 AIMatch::AIMatch(MatchPlan plan) : TestMatch(Form::Live, plan.seed), plan_(std::move(plan)) {
     for (Player& player : game.players) {
         player.is_ai = true;
         player.char_deck = plan_.seats.at(player.player_id).char_deck;
     }
-    Start(plan_.share_deck);
+    if (!plan_.level) {
+        Start(plan_.share_deck);
+        return;
+    }
+    game.settings.game_type = GameType::Adventure;
+    game.settings.level = plan_.level->id;
+    logic.SetShareDeck(&Seat(1), *plan_.level->ai_deck);
+    logic.SetShareDeck(&Seat(0), *plan_.level->player_deck);
+    logic.StartGame();
+    Settle();
 }
 
 bool AIMatch::IsOver() const {

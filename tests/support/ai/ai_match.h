@@ -21,7 +21,11 @@ struct MatchPlan {
     std::uint64_t seed = 1;
     std::array<SeatPlan, 2> seats = {};
     std::string share_deck = "shared";
+    const LevelData* level = nullptr;  ///< Its decks take the place of `share_deck`.
 };
+
+/// An adventure level, with the search at level 10 in the player's seat.
+MatchPlan PlanLevel(const LevelData& level, std::uint64_t seed);
 
 /// A live match between two AI seats, with no window and no server, over whatever content is loaded. The plan
 /// fixes its whole course. Both ways of playing throw when an action breaks an invariant.
