@@ -5,6 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "admin/android_debug_log_console.h"
+#include "admin/card_exporter.h"
+#include "admin/game_snapshot_ui.h"
 #include "core/content/network_data.h"
 #include "display/display.h"
 #include "display/view.h"
@@ -16,10 +19,13 @@
 namespace Vyrmane {
 namespace {
 
+constexpr bool kDebugTools = VYRMANE_DEBUG_TOOLS;
+
 struct Flags {
     std::string scene = "LoginMenu";
     std::string data_dir;
     std::string server;
+    std::string export_dir;
     NetworkFlags network;
     std::pair<int, int> size;
 };
@@ -33,6 +39,7 @@ void Describe(CLI::App& cli, Flags& flags) {
     cli.add_option("--data-dir", flags.data_dir, "The folder for accounts, settings and snapshots");
     cli.add_option("--server", flags.server, "The host of the match server");
     flags.network.Describe(cli);
+    cli.add_option("--export-dir", flags.export_dir, "Where the scene CardExporter writes its pictures");
     cli.add_option("--size", flags.size, "The window's size, such as 1280x720")
         ->delimiter('x')
         ->check(CLI::Range(1, Texture::kMaxSidePixels).description(""))
@@ -50,6 +57,11 @@ int Play(const Flags& flags) {
         !opened) {
         Log::Error("{}", opened.error);
         return EXIT_FAILURE;
+    }
+    CardExporter::ExportPath() = flags.export_dir;
+    if (kDebugTools) {
+        DebugTools::AndroidDebugLogConsole::Init();
+        DebugTools::GameSnapshotBootstrap::Init();
     }
     try {
         return Scenes::Get().Load(flags.scene) ? app.Run() : EXIT_FAILURE;
