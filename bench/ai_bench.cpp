@@ -30,7 +30,7 @@ std::unique_ptr<Game> FillBoards(const Game& position, Random& random) {
 }
 
 /// The start of the middle rounds of some seeded matches, each as it was and with both boards full.
-Positions CollectPositions(const std::string& share_deck) {
+Positions CollectPositions() {
     constexpr uint64_t kMatches = 6;
     constexpr int kFirstRound = 5;
     constexpr int kLastRound = 9;
@@ -39,15 +39,16 @@ Positions CollectPositions(const std::string& share_deck) {
     Positions played;
     for (uint64_t seed = 1; seed <= kMatches; ++seed) {
         int round = kFirstRound;
-        AIMatch({seed,
-                 {{{.char_deck = random.Pick(decks)->id}, {.char_deck = random.Pick(decks)->id}}},
-                 share_deck})
-            .PlayAtOnce([&](const Game& game) {
-                if (game.turn_count == round && round <= kLastRound) {
-                    played.push_back(Game::CloneNew(game));
-                    ++round;
-                }
-            });
+        MatchPlan plan = {.seed = seed};
+        for (SeatPlan& seat : plan.seats) {
+            seat.char_deck = random.Pick(decks)->id;
+        }
+        AIMatch(plan).PlayAtOnce([&](const Game& game) {
+            if (game.turn_count == round && round <= kLastRound) {
+                played.push_back(Game::CloneNew(game));
+                ++round;
+            }
+        });
     }
     Positions positions;
     for (auto& position : played) {
@@ -58,9 +59,9 @@ Positions CollectPositions(const std::string& share_deck) {
 }
 
 /// One iteration decides once in every position.
-void Decide(benchmark::State& state, void (*load_content)(), const char* share_deck) {
-    load_content();
-    const Positions positions = CollectPositions(share_deck);
+void Decide(benchmark::State& state) {
+    LoadShippedContent();
+    const Positions positions = CollectPositions();
     std::array searches = {AI::AILogic(0, AI::AIPlayer::kMaxLevel), AI::AILogic(1, AI::AIPlayer::kMaxLevel)};
     const auto decide = [&](const Game& position) {
         AI::AILogic& search = searches.at(AI::GetActingSeat(position));
@@ -94,11 +95,7 @@ void Decide(benchmark::State& state, void (*load_content)(), const char* share_d
     state.counters["slowest_ms"] = millis.back();
     state.counters["allocations_per_node"] = static_cast<double>(allocations) / nodes;
 }
-BENCHMARK_CAPTURE(Decide, shipped, LoadShippedContent, "shared")
-    ->Name("AI/Decision")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(Decide)->Name("AI/Decision")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace Vyrmane

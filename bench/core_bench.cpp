@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "support/ai/ai_match.h"
 #include "support/core/test_action.h"
 #include "support/core/test_match.h"
 
@@ -14,9 +15,23 @@ using namespace Testing;
 
 constexpr uint64_t kPositions = 16;
 
-std::unique_ptr<Game> LoadMidGame() {
-    LoadFixtureContent();
-    return MakeMidGame();
+/// Runs a benchmark on the tests' content, which has every kind of effect, and on the game's own.
+void OnBothContents(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("shipped")->Arg(0)->Arg(1);
+}
+
+/// Returns the shared deck to play with.
+std::string_view LoadContent(const benchmark::State& state) {
+    if (state.range(0) == 0) {
+        LoadFixtureContent();
+        return "everything";
+    }
+    LoadShippedContent();
+    return "shared";
+}
+
+std::unique_ptr<Game> LoadMidGame(const benchmark::State& state) {
+    return MakeMidGame(/*seed=*/1, LoadContent(state));
 }
 
 void ReportAllocations(benchmark::State& state, size_t count) {
@@ -26,10 +41,9 @@ void ReportAllocations(benchmark::State& state, size_t count) {
 /// What a search does at each node: random legal actions, each on a pooled copy of one of several positions.
 class SearchNodes {
 public:
-    SearchNodes() {
-        LoadFixtureContent();
+    explicit SearchNodes(std::string_view share_deck) {
         for (uint64_t seed = 1; seed <= kPositions; ++seed) {
-            const Game& position = *positions.emplace_back(MakeMidGame(seed));
+            const Game& position = *positions.emplace_back(MakeMidGame(seed, share_deck));
             for (const TestAction& action : ListLegalActions(position)) {
                 moves.push_back({&position, action});
             }
@@ -60,7 +74,7 @@ private:
 };
 
 void ApplyAction(benchmark::State& state) {
-    SearchNodes nodes;
+    SearchNodes nodes(LoadContent(state));
     for (auto _ : state) {
         nodes.ClonePosition();
         const auto start = std::chrono::steady_clock::now();
@@ -69,10 +83,14 @@ void ApplyAction(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(ApplyAction)->Name("Rules/ApplyAction")->UseManualTime()->Iterations(200'000);
+BENCHMARK(ApplyAction)
+    ->Name("Rules/ApplyAction")
+    ->Apply(OnBothContents)
+    ->UseManualTime()
+    ->Iterations(200'000);
 
 void CloneAndApply(benchmark::State& state) {
-    SearchNodes nodes;
+    SearchNodes nodes(LoadContent(state));
     const size_t before = CountAllocations();
     for (auto _ : state) {
         nodes.ClonePosition();
@@ -81,10 +99,10 @@ void CloneAndApply(benchmark::State& state) {
     ReportAllocations(state, CountAllocations() - before);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(CloneAndApply)->Name("Rules/CloneAndApply");
+BENCHMARK(CloneAndApply)->Name("Rules/CloneAndApply")->Apply(OnBothContents);
 
 void Clone(benchmark::State& state) {
-    const auto game = LoadMidGame();
+    const auto game = LoadMidGame(state);
     const auto pooled = Game::CloneNew(*game);
     const size_t before = CountAllocations();
     for (auto _ : state) {
@@ -94,29 +112,29 @@ void Clone(benchmark::State& state) {
     ReportAllocations(state, CountAllocations() - before);
     state.counters["cards"] = static_cast<double>(game->Cards().All().size());
 }
-BENCHMARK(Clone)->Name("State/Clone");
+BENCHMARK(Clone)->Name("State/Clone")->Apply(OnBothContents);
 
 void Encode(benchmark::State& state) {
-    const auto game = LoadMidGame();
+    const auto game = LoadMidGame(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(game->Encode());
     }
     state.counters["bytes"] = static_cast<double>(game->Encode().size());
 }
-BENCHMARK(Encode)->Name("State/Encode");
+BENCHMARK(Encode)->Name("State/Encode")->Apply(OnBothContents);
 
 void Decode(benchmark::State& state) {
-    const Bytes stream = LoadMidGame()->Encode();
+    const Bytes stream = LoadMidGame(state)->Encode();
     for (auto _ : state) {
         if (const auto game = Game::Decode(stream); !game) {
             state.SkipWithError(game.error.c_str());
         }
     }
 }
-BENCHMARK(Decode)->Name("State/Decode");
+BENCHMARK(Decode)->Name("State/Decode")->Apply(OnBothContents);
 
 void Memcpy(benchmark::State& state) {
-    const Bytes stream = LoadMidGame()->Encode();
+    const Bytes stream = LoadMidGame(state)->Encode();
     Bytes copy(stream.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), stream.data(), stream.size());
@@ -124,7 +142,7 @@ void Memcpy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(Memcpy)->Name("Baseline/Memcpy");
+BENCHMARK(Memcpy)->Name("Baseline/Memcpy")->Apply(OnBothContents);
 
 }  // namespace
 }  // namespace Vyrmane

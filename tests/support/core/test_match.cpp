@@ -80,11 +80,11 @@ Card* TestMatch::PutInDeck(std::string_view card_id) {
     return game.shared_deck.emplace_back(Create(card_id, 0));
 }
 
-std::unique_ptr<Game> MakeMidGame(uint64_t seed) {
+std::unique_ptr<Game> MakeMidGame(uint64_t seed, std::string_view share_deck) {
     // A random match may end before it gets that far; then another is tried.
     for (Random random(seed);;) {
         TestMatch match(TestMatch::Form::Live, random.NextUInt64());
-        match.Start("everything");
+        match.Start(share_deck);
         while (!match.game.HasEnded() && !IsMidGame(match.game)) {
             const std::vector<TestAction> actions = ListLegalActions(match.game);
             random.Pick(actions).Apply(match.logic);

@@ -40,8 +40,8 @@ private:
     Card* Create(std::string_view card_id, int seat);
 };
 
-/// The fixture's deck "everything" some rounds in, with about 70 cards and both boards manned. No prompt is
-/// open.
-std::unique_ptr<Game> MakeMidGame(uint64_t seed = 1);
+/// A match some rounds in, with both boards manned and no prompt open. With the fixture's deck "everything"
+/// it has about 70 cards.
+std::unique_ptr<Game> MakeMidGame(uint64_t seed = 1, std::string_view share_deck = "everything");
 
 }  // namespace Vyrmane::Testing
