@@ -12,6 +12,13 @@ inline Game* ReadyGame() {
     return client && client->IsReady() ? client->GetGameData() : nullptr;
 }
 
+/// The viewer's seat or the other one, while the client is ready; else null. Good for this frame only.
+inline Player* ReadyPlayer(bool opponent = false) {
+    if (!ReadyGame())
+        return nullptr;
+    return opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+}
+
 /// The last state received, even while the connection is down; null before the first.
 inline Game* KnownGame() {
     const GameClient* client = GameClient::Get();

@@ -1,0 +1,16 @@
+#include "battle/overlay/hoverable.h"
+
+namespace Vyrmane::UI {
+
+void Hoverable::Awake() {
+    PointerEvents& pointer = Node().Pointer();
+    pointer.onEnter.Add(this, [this] { entered = AcceptsHover(); });
+    pointer.onExit.Add(this, [this] { entered = false; });
+    pointer.onClick.Add(this, [this] { tapped = entered; });
+}
+
+void Hoverable::Update() {
+    tapped = tapped && Hits::IsOver(Node());
+}
+
+}  // namespace Vyrmane::UI
