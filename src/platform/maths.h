@@ -12,6 +12,11 @@ inline int RoundToInt(double value) {
                              : static_cast<int>(std::clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
 }
 
+/// The sum, held within the range of an int.
+inline int AddSaturating(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0F, 1.0F);
 }
