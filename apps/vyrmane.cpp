@@ -11,6 +11,7 @@
 #include "core/content/network_data.h"
 #include "display/display.h"
 #include "display/view.h"
+#include "menu/hub/placeholder_ads.h"
 #include "net/vyr_network.h"
 #include "network_flags.h"
 #include "platform/app.h"
@@ -53,6 +54,7 @@ int Play(const Flags& flags) {
     if (!flags.server.empty())
         NetworkData::Get().url = flags.server;
     VyrNetwork::Get();  // brings the authenticator, which every scene expects
+    AdSdk::Install(std::make_unique<UI::PlaceholderAds>());
     if (const auto opened = Display::Open({.width = flags.size.first, .height = flags.size.second});
         !opened) {
         Log::Error("{}", opened.error);

@@ -1,0 +1,41 @@
+import QtQuick
+import Kit
+import "menu"
+
+Scene {
+    property string music: "audio/music_menu.ogg"
+    property string ambience: "audio/ambience.ogg"
+
+    behaviour: "MainMenu"
+    backdrop: "art/backdrops/menu.svg"
+
+    Node { behaviour: "DataLoader GameClientMatchmaker" }
+
+    // The pages of the tabs.
+    Item {
+        anchors { top: header.bottom; bottom: tabBar.top; left: parent.left; right: parent.right }
+
+        HomePanel { objectName: "home_panel" }
+    }
+
+    HubHeader {
+        id: header
+
+        RoundButton { objectName: "logout"; icon: "user"; text: "注销"; size: 70 }
+        RoundButton { objectName: "quit"; icon: "exit"; text: "退出"; size: 70 }
+    }
+
+    HubTabBar {
+        id: tabBar
+
+        HubTab { objectName: "tab_home"; text: "对战"; icon: "sword"; ui_panel: "home_panel"; active: true }
+    }
+
+    // Dialogs; a later one covers an earlier one.
+    AdventurePanel {}
+    JoinCodePanel {}
+
+    AdRewardPanel {}
+    MatchmakingPanel {}
+    BlackPanel {}
+}
