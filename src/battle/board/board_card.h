@@ -95,7 +95,7 @@ private:
 
     Vec2 GetTargetPos() const;
     void ShowFace(const Card& card);
-    void ShowReadiness(const Game& game, const Card& card);
+    void ShowReadiness(const Game& game, const Card* card);
     void ShowAbilityButtons(const Game& game, const Card* card);
     bool ShowStatusBar(const Card& card);
     void OnPress(const PointerEvent& event);
