@@ -1,0 +1,4 @@
+import QtQuick
+import "../../battle/effects"
+
+SealedSecret { own: false }
