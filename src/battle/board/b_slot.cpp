@@ -34,7 +34,8 @@ void BSlot::Awake() {
 void BSlot::Update() {
     if (const Game* game = ReadyGame())
         lit = IsTarget(*game);
-    render->SetOpacity(MoveTowards(render->GetOpacity(), lit ? start_alpha : 0, kFadeSpeed * Clock::DeltaTime()));
+    render->SetOpacity(
+        MoveTowards(render->GetOpacity(), lit ? start_alpha : 0, kFadeSpeed * Clock::DeltaTime()));
 }
 
 Card* BSlot::GetSlotCard(Vec2 point) const {

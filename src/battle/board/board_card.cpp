@@ -16,9 +16,9 @@
 namespace Vyrmane::Client {
 namespace {
 
-constexpr float kMoveSpeed = 12;        // world units a second
-constexpr float kBadgeFadeSpeed = 5;    // opacity a second
-constexpr float kBounceDistance = 10;   // world units
+constexpr float kMoveSpeed = 12;       // world units a second
+constexpr float kBadgeFadeSpeed = 5;   // opacity a second
+constexpr float kBounceDistance = 10;  // world units
 constexpr size_t kMaxBadges = 4;
 
 // Seconds after it appears.

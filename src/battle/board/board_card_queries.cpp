@@ -56,9 +56,11 @@ BoardCard* BoardCard::GetNearest(Vec2 position, const BoardCard* skip, float ran
     return FindNearest(position, range, [skip](const BoardCard& view) { return &view != skip; });
 }
 
-BoardCard* BoardCard::GetNearestPlayer(Vec2 position, int skip_player_id, const BoardCard* skip, float range) {
-    return FindNearest(position, range,
-                       [&](const BoardCard& view) { return &view != skip && !BelongsTo(view, skip_player_id); });
+BoardCard* BoardCard::GetNearestPlayer(Vec2 position, int skip_player_id, const BoardCard* skip,
+                                       float range) {
+    return FindNearest(position, range, [&](const BoardCard& view) {
+        return &view != skip && !BelongsTo(view, skip_player_id);
+    });
 }
 
 int BoardCard::GetNbCardsBoardPlayer(int player_id) {
@@ -91,7 +93,9 @@ Slot BoardCard::GetSlot() const {
 
 std::string BoardCard::GetStatusText() const {
     const Card* card = GetCard();
-    const auto value_or_rounds = [](const CardStatus& each) { return std::max(each.value, (each.duration + 1) / 2); };
+    const auto value_or_rounds = [](const CardStatus& each) {
+        return std::max(each.value, (each.duration + 1) / 2);
+    };
     return card ? ListTitles(card->GetAllStatus(), value_or_rounds) : "";
 }
 

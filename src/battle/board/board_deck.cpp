@@ -27,10 +27,12 @@ protected:
         const Game* game = ReadyGame();
         if (!game)
             return;
-        const Player* player = opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+        const Player* player =
+            opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
         if (!player)
             return;
-        if (const CardbackData* cardback = CardbackData::Get(player->cardback); cardback && !cardback->deck.empty())
+        if (const CardbackData* cardback = CardbackData::Get(player->cardback);
+            cardback && !cardback->deck.empty())
             UI::SetPartSprite(deck_render, cardback->deck);
         UI::SetPartText(deck_value, std::to_string(game->shared_deck.size()));
         UI::SetPartText(discard_value, std::to_string(game->shared_discard.size()));

@@ -87,7 +87,8 @@ bool BoardSlot::IsTarget(const Game& game) const {
     const Slot slot = GetSlot();
     if (IsPickingTarget() && AnswersPrompt(game, slot))
         return true;
-    return GameClient::Get()->IsYourTurn() && (AcceptsDraggedCard(game, slot) || AcceptsSelectedCard(game, slot));
+    return GameClient::Get()->IsYourTurn() &&
+           (AcceptsDraggedCard(game, slot) || AcceptsSelectedCard(game, slot));
 }
 
 void BoardSlot::OnPress(const PointerEvent& event) {

@@ -45,24 +45,28 @@ void SequenceFX::Update() {
 void AnimFX::MoveTo(Vec2 position, float duration) {
     Append({.duration = duration,
             .begin = [this] { start_pos = current_pos = target->GetWorldPosition(); },
-            .advance = [this, position](float share) {
-                current_pos = MoveTowards(current_pos, position, glm::distance(start_pos, position) * share);
-                target->SetWorldPosition(current_pos);
-            }});
+            .advance =
+                [this, position](float share) {
+                    current_pos =
+                        MoveTowards(current_pos, position, glm::distance(start_pos, position) * share);
+                    target->SetWorldPosition(current_pos);
+                }});
 }
 
 void AnimFX::ScaleTo(float value, float duration) {
-    Append({.duration = duration,
-            .advance = [this, value](float share) { target->SetScale(Lerp(target->GetScale(), value, share)); }});
+    Append({.duration = duration, .advance = [this, value](float share) {
+                target->SetScale(Lerp(target->GetScale(), value, share));
+            }});
 }
 
 void AnimMatFX::SetFloat(const std::string& name, float value, float duration) {
     Append({.duration = duration,
             .begin = [this, name] { start_val = current_val = target->Get(name.c_str(), 0.0F); },
-            .advance = [this, name, value](float share) {
-                current_val = MoveTowards(current_val, value, std::abs(value - start_val) * share);
-                target->Set(name.c_str(), current_val);
-            }});
+            .advance =
+                [this, name, value](float share) {
+                    current_val = MoveTowards(current_val, value, std::abs(value - start_val) * share);
+                    target->Set(name.c_str(), current_val);
+                }});
 }
 
 }  // namespace Vyrmane::FX

@@ -63,7 +63,9 @@ private:
 /// Changes the float parameters of a widget's material.
 class AnimMatFX : public SequenceFX {
 public:
-    static AnimMatFX& Create(SceneObject& object, Widget& material) { return Restart<AnimMatFX>(object, material); }
+    static AnimMatFX& Create(SceneObject& object, Widget& material) {
+        return Restart<AnimMatFX>(object, material);
+    }
 
     void SetFloat(const std::string& name, float value, float duration);
 

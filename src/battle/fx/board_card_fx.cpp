@@ -42,7 +42,8 @@ void BoardCardFX::Awake() {
 void BoardCardFX::Start() {
     GameClient& client = *GameClient::Get();
     client.onCardPlayed.Add(this, &BoardCardFX::OnPlayed);
-    client.onCardMoved.Add(this, [] { AudioTool::Get().PlaySFX("card_move", AssetData::Get().card_move_audio); });
+    client.onCardMoved.Add(this,
+                           [] { AudioTool::Get().PlaySFX("card_move", AssetData::Get().card_move_audio); });
     client.onCardDamaged.Add(this, [this](const Card* card, int damage) {
         if (IsMine(card))
             FXTool::DoDamageFX(Node(), damage);
@@ -134,7 +135,8 @@ void BoardCardFX::OnAttackPlayer(const Card* attacker, const Player* target) {
 }
 
 void BoardCardFX::PlayAttackSounds(const CardData& attacker) {
-    AudioTool::Get().PlaySFX("card_attack", OrDefault(attacker.attack_audio, AssetData::Get().card_attack_audio));
+    AudioTool::Get().PlaySFX("card_attack",
+                             OrDefault(attacker.attack_audio, AssetData::Get().card_attack_audio));
     if (const Card* equipment = bcard->GetEquipCard()) {
         FXTool::DoFX(equipment->Data()->attack_fx, Node().GetWorldPosition());
         AudioTool::Get().PlaySFX("card_attack_equip", equipment->Data()->attack_audio);

@@ -46,7 +46,8 @@ void DiceRollFX::Update() {
     else if (timer > kRestSeconds)
         GetObject().Destroy();
     else if (value >= 1 && value <= std::ssize(FaceRotations()))
-        rotation = glm::slerp(rotation, FaceRotations()[static_cast<size_t>(value - 1)], Clamp01(roll_speed * delta));
+        rotation = glm::slerp(rotation, FaceRotations()[static_cast<size_t>(value - 1)],
+                              Clamp01(roll_speed * delta));
     Draw();
 }
 

@@ -43,7 +43,8 @@ void OnPlayCard(const Card* card, Slot /*slot*/) {
     } else {
         return;
     }
-    AudioTool::Get().PlaySFX("card_spell", FXTool::OrDefault(definition.spawn_audio, assets.card_spawn_audio));
+    AudioTool::Get().PlaySFX("card_spell",
+                             FXTool::OrDefault(definition.spawn_audio, assets.card_spawn_audio));
 }
 
 void OnAbility(const AbilityData* ability, const Card* /*caster*/) {

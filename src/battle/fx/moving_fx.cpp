@@ -70,7 +70,8 @@ void Projectile::Update() {
         return;
     }
     // It slows down within the last unit, and a long frame does not carry it past its target.
-    Node().SetWorldPosition(MoveTowards(position, aim, std::min(distance, 1.0F) * speed * Clock::DeltaTime()));
+    Node().SetWorldPosition(
+        MoveTowards(position, aim, std::min(distance, 1.0F) * speed * Clock::DeltaTime()));
     Node().SetAngle(glm::degrees(std::atan2(-way.x, way.y)));
 }
 

@@ -29,7 +29,8 @@ protected:
             for (; static_cast<float>(used) * dot_spacing < glm::length(way); ++used) {
                 if (used == dot_list.size())
                     dot_list.push_back(Instantiate(dot_template, &Node()));
-                dot_list[used]->SetWorldPosition(start + Normalized(way) * dot_spacing * static_cast<float>(used));
+                dot_list[used]->SetWorldPosition(start +
+                                                 Normalized(way) * dot_spacing * static_cast<float>(used));
             }
         }
         for (size_t i = 0; i < dot_list.size(); ++i)

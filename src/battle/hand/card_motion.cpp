@@ -44,8 +44,10 @@ void CardMotion::Rest(Vec2 position, float angle, float scale) {
 
 void CardMotion::Drag(Vec2 position, float scale) {
     const float step = move_rotate_speed * Clock::DeltaTime();
-    const Vec2 lean = (node->GetPosition() - prev_pos) / kCanvasUnitsPerWorldUnit * kLeanDegreesPerWorldUnit * step;
-    target_rotate = Vec3(glm::clamp(Vec2(target_rotate) + Vec2(lean.y, -lean.x), -move_max_rotate, move_max_rotate), 0);
+    const Vec2 lean =
+        (node->GetPosition() - prev_pos) / kCanvasUnitsPerWorldUnit * kLeanDegreesPerWorldUnit * step;
+    target_rotate =
+        Vec3(glm::clamp(Vec2(target_rotate) + Vec2(lean.y, -lean.x), -move_max_rotate, move_max_rotate), 0);
     current_rotate = Lerp(current_rotate, target_rotate, step);
     Follow(position, scale);
 }

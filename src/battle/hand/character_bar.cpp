@@ -18,7 +18,8 @@ VYR_BEHAVIOUR(CharacterLine);
 VYR_BEHAVIOUR(CharacterBar);
 
 Card* CharacterLine::GetHoverCard() {
-    const CharacterLine* line = FindFirst([](const CharacterLine& each) { return each.IsFocus() && each.GetCard(); });
+    const CharacterLine* line =
+        FindFirst([](const CharacterLine& each) { return each.IsFocus() && each.GetCard(); });
     return line ? line->GetCard() : nullptr;
 }
 
@@ -121,7 +122,8 @@ void CharacterBar::Awake() {
 void CharacterBar::Update() {
     if (!Client::ReadyGame())
         return;
-    const Player* player = is_opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+    const Player* player =
+        is_opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
     if (!player)
         return;
     const CardList& pile = player->cards_character;

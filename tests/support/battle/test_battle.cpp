@@ -123,8 +123,11 @@ void TestBattle::Sync() {
 
 void TestBattle::Settle() {
     Step();
-    SkipUntil([this] { return !LocalServer().GetGameplay().IsResolving() || ServerState().selector != SelectorType::None; },
-              "the server did not settle");
+    SkipUntil(
+        [this] {
+            return !LocalServer().GetGameplay().IsResolving() || ServerState().selector != SelectorType::None;
+        },
+        "the server did not settle");
     Step();
 }
 

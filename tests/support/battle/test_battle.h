@@ -9,8 +9,8 @@
 
 namespace Vyrmane::Testing {
 
-/// A solo match in the real battle scene, whose state a test arranges on the server's side. Cards are named by
-/// uid, because the client's state is replaced at every refresh.
+/// A solo match in the real battle scene, whose state a test arranges on the server's side. Cards are named
+/// by uid, because the client's state is replaced at every refresh.
 class TestBattle : public TestScreens {
 public:
     TestBattle();
