@@ -38,9 +38,10 @@ Node {
             property bool is_opponent: true
             property string chat_audio: "audio/chat.ogg"
             behaviour: "ChatUI"
-            ChatBubble { tipX: 1620; tipY: 250 }
+            ChatBubble { tipX: 1620; tipY: 206 }
         }
         TargetPrompt {}
+        CardPreview {}
         Warning { anchors.horizontalCenter: parent.horizontalCenter; y: 700 }
         Node { objectName: "tooltip_layer"; anchors.fill: parent }
     }

@@ -80,8 +80,12 @@ void GameUI::RefreshMenu() {
 }
 
 void GameUI::RefreshEndTurn(const Game& game, bool your_turn) {
-    end_turn_button->SetInteractable(your_turn && end_turn_timer > kEndTurnLockSeconds);
-    end_turn_button->SetText(game.HasEnded() ? "对局结束" : your_turn ? "结束回合" : "对手回合");
+    const bool watching = GameClient::Get()->IsObserveMode();
+    end_turn_button->SetInteractable(your_turn && !watching && end_turn_timer > kEndTurnLockSeconds);
+    if (game.HasEnded() || watching)
+        end_turn_button->SetText(game.HasEnded() ? "对局结束" : "观战中");
+    else
+        end_turn_button->SetText(your_turn ? "结束回合" : "对手回合");
     end_turn_timer += Clock::DeltaTime();
 }
 

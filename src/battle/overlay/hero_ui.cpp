@@ -27,6 +27,7 @@ void HeroUI::Awake() {
     power = Require("power");
     power_image = Require<Image>("power_image");
     power_title = Require<Text>("power_title");
+    power_desc = Require<Text>("power_desc");
     Require<Button>()->onClick.Add(this, &HeroUI::OnClickPower);
 }
 
@@ -42,6 +43,7 @@ void HeroUI::Update() {
 
     power_image->SetSprite(hero->Data()->art_board);
     power_title->SetText(ability ? ability->title : hero->Data()->title);
+    power_desc->SetStyledText(ability ? ability->GetDesc(hero->Data()) : "");
     power->Set("usable", !opponent && ability && CanCastNow(*hero, ability));
     power->Set("exhausted", hero->exhausted);
     power->Set("cooldown", ability ? hero->GetCooldown(ability) : 0);

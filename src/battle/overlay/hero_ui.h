@@ -34,6 +34,7 @@ private:
     Widget* power = nullptr;
     Image* power_image = nullptr;
     Text* power_title = nullptr;
+    Text* power_desc = nullptr;
 };
 
 }  // namespace Vyrmane::UI

@@ -53,6 +53,7 @@ void PlayerUI::Update() {
         avatar->SetAvatarFromProfile(player->avatar);
     }
     Node().Set("acting", Client::ReadyGame()->IsPlayerTurn(player));
+    Node().Set("observed", Client::GameClient::Get()->IsObserveMode());
     RefreshHP(*player);
     RefreshMana(*player);
 
@@ -99,6 +100,7 @@ void PlayerUI::Kill() {
     killed = true;
     avatar->SetImage(Authored("avatar_dead", ""));
     AudioTool::Get().PlaySFX("fx", Authored("dead_audio", ""));
+    FX::FXTool::DoFX(Authored("dead_fx", ""), avatar->Node().GetWorldPosition());
 }
 
 void PlayerUI::OnClickAvatar() {

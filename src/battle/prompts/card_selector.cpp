@@ -18,6 +18,7 @@ constexpr float kUnselectedLift = 50;
 constexpr float kUnselectedScale = 0.5F;
 
 constexpr float kDragThreshold = 0.1F;
+constexpr float kLongestTap = 20;
 constexpr float kScrollThreshold = 0.5F;
 /// The right click that opened a pile must not close it again.
 constexpr float kRightClickGraceSeconds = 1;
@@ -35,6 +36,7 @@ void CardSelector::Awake() {
     content = Require("content");
     content->Pointer().onDown.Add(this, [this] { OnClickMouseDown(); });
     content->Pointer().onUp.Add(this, [this] { OnClickMouseUp(); });
+    content->Pointer().onClick.Add(this, [this] { OnTapStrip(); });
     cancel_button = Require<Button>("cancel");
     select_button = BindButton("select", this, &CardSelector::OnClickOK);
     BindButton("next", this, &CardSelector::OnClickNext);
@@ -136,6 +138,15 @@ void CardSelector::OnClickMouseDown() {
     mouse_start = GetPointerOnStrip();
     mouse_start_index = selection_index;
     drag = true;
+}
+
+void CardSelector::OnTapStrip() {
+    if (glm::distance(GetPointerOnStrip(), mouse_start) > kLongestTap)
+        return;
+    const auto tapped = std::ranges::find_if(
+        selector_list, [](const CardSelectorCard* card) { return Hits::IsOver(card->Node()); });
+    if (tapped != selector_list.end() && Input::GetMouseButtonUp())
+        Select(static_cast<int>(tapped - selector_list.begin()));
 }
 
 void CardSelector::OnClickOK() {

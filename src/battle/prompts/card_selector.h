@@ -40,6 +40,7 @@ private:
     void Open(const CardList& cards, std::string_view title_text, std::string_view subtitle_text);
     void ClearStrip();
     void FollowPointer();
+    void OnTapStrip();
     void Select(int index);
     Vec2 GetPointerOnStrip() const { return content->ScreenToLocal(Input::GetMousePosition()); }
 

@@ -9,7 +9,7 @@ Node {
     anchors.fill: parent
 
     RoundButton { objectName: "open_chat"; x: 114; y: 16; icon: "chat" }
-    ChatBubble { tipX: 300; tipY: 250 }
+    ChatBubble { tipX: 300; tipY: 206 }
     Panel {
         readonly property string sortingLayer: "UI"
         objectName: "chat_field_area"

@@ -21,5 +21,5 @@ Node {
         drawing: `<svg viewBox="0 0 32 20"><path d="M2 0L16 17L30 0Z" fill="${Theme.paper}"/>
                   <path d="M2 2L16 17L30 2" fill="none" stroke="${Theme.darkGold}" stroke-width="3"/></svg>`
     }
-    Label { id: words; objectName: "msg_txt"; x: 22; y: 14; width: 340; size: 28; wrap: true; maximumLineCount: 5 }
+    Label { id: words; objectName: "msg_txt"; x: 22; y: 14; width: 400; size: 26; wrap: true; maximumLineCount: 5 }
 }

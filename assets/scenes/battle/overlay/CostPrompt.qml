@@ -18,7 +18,7 @@ Veil {
             spacing: 36
             Label { width: parent.width; centered: true; size: 34; text: "要为这张牌支付多少法力？" }
             CoinAmount { anchors.horizontalCenter: parent.horizontalCenter; icon: "mana"; size: 36; text: "可用 " + root.mana }
-            Stepper { objectName: "selector"; anchors.horizontalCenter: parent.horizontalCenter; height: 104 }
+            Stepper { objectName: "selector"; anchors.horizontalCenter: parent.horizontalCenter; height: 104; scale: 1.25 }
             Divider {}
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

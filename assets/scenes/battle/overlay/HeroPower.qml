@@ -10,7 +10,7 @@ Clickable {
     behaviour: "HeroUI"
     click_audio: opponent ? "" : "audio/click.ogg"
     width: 300
-    height: 100
+    height: 112
 
     Node {
         id: power
@@ -26,18 +26,14 @@ Clickable {
         Plaque { anchors.fill: parent; finish: power.usable ? "jade" : "ink"; notch: 10; inlay: 0 }
         Picture {
             objectName: "power_image"
-            x: 16; y: 12; width: 76; height: 76
+            x: 16; y: 18; width: 76; height: 76
             mode: "crop"
             radius: 38
             material: power.exhausted || power.cooldown > 0 ? "grey" : ""
             Icon { anchors.centerIn: parent; name: "avatar_ring"; size: 84 }
+            Label { anchors.centerIn: parent; text: power.cooldown || ""; size: 52; bold: true; outlined: true }
         }
-        Heading { objectName: "power_title"; x: 108; y: 12; width: 180; height: 44; size: 32; shrink: true }
-        Label {
-            x: 108; y: 56
-            size: 22
-            muted: !power.usable
-            text: power.cooldown > 0 ? `吟唱中 (${power.cooldown})` : power.usable ? "点击发动" : "英雄技能"
-        }
+        Heading { objectName: "power_title"; x: 102; y: 8; width: 186; height: 38; size: 28; shrink: true }
+        Label { objectName: "power_desc"; x: 102; y: 46; width: 190; height: 58; size: 20; wrap: true; shrink: true; muted: !power.usable }
     }
 }

@@ -4,7 +4,7 @@ import Kit
 Dialog {
     objectName: "menu_panel"
     title: "菜单"
-    frameWidth: 560
+    frameWidth: 700
     frameHeight: buttons.height + 160
 
     Column {

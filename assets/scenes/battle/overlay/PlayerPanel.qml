@@ -6,6 +6,7 @@ Node {
     id: root
     property bool is_opponent
     property bool acting
+    property bool observed
     property string avatar_dead: "art/ui/avatar_dead.svg"
     property string dead_fx: "CardDestroy"
     property string dead_audio: "audio/card_destroy.ogg"
@@ -38,7 +39,7 @@ Node {
         Behavior on opacity { NumberAnimation { duration: 250 } }
         Label {
             anchors.centerIn: parent
-            text: root.is_opponent ? "对手回合" : "你的回合"
+            text: root.observed ? "行动中" : root.is_opponent ? "对手回合" : "你的回合"
             color: root.is_opponent ? "#fff4d8" : "#3f0d0d"
             size: 28
             bold: true

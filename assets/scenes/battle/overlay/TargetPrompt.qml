@@ -7,7 +7,7 @@ Panel {
     behaviour: "SelectTargetUI"
 
     Item {
-        x: 480; y: 6; width: 910; height: 112
+        x: 505; y: 4; width: 910; height: 108
         Halo { spread: 14 }
         Frame {
             anchors.fill: parent
@@ -21,8 +21,8 @@ Panel {
                 Heading { text: "请选择目标"; color: "white"; size: 36 }
                 Heading { objectName: "title"; size: 36 }
             }
-            Label { objectName: "desc"; x: 30; y: 56; width: 680; height: 48; size: 26; wrap: true; shrink: true; verticalAlignment: Text.AlignVCenter }
-            Button { objectName: "cancel"; x: 726; y: 20; width: 164; height: 72; size: 30; text: "取消" }
+            Label { objectName: "desc"; x: 30; y: 54; width: 680; height: 44; size: 26; wrap: true; shrink: true; verticalAlignment: Text.AlignVCenter }
+            Button { objectName: "cancel"; x: 726; y: 18; width: 164; height: 72; size: 30; text: "取消" }
         }
     }
 }

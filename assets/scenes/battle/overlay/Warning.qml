@@ -18,7 +18,6 @@ Node {
     SequentialAnimation {
         id: show
         NumberAnimation { target: root; property: "scale"; from: 1.25; to: 1; duration: 200; easing.type: Easing.OutBack }
-        PauseAnimation { duration: 1300 }
-        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 400 }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 1700; easing.type: Easing.InExpo }
     }
 }
