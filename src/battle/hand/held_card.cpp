@@ -12,6 +12,11 @@
 #include "tools/game_tool.h"
 
 namespace Vyrmane::Client {
+namespace {
+
+constexpr float kTapReach = 0.2F;  // world units
+
+}  // namespace
 
 Card* HeldCard::GetCard() const {
     return KnownCard(card_uid);
@@ -36,8 +41,11 @@ void HeldCard::Awake() {
             OnPress();
     });
     pointer.onUp.Add(this, [this](const PointerEvent& event) {
-        if (event.button == MouseButton::Left && std::exchange(drag, false))
-            TryPlayCard(GameBoard::RaycastMouseBoard());
+        if (event.button != MouseButton::Left || !std::exchange(drag, false))
+            return;
+        // A tap is how a card is read, in either player's turn: it is no attempt to play it.
+        if (const Vec2 point = GameBoard::RaycastMouseBoard(); glm::distance(point, picked_up_at) > kTapReach)
+            TryPlayCard(point);
     });
 }
 
@@ -59,6 +67,7 @@ void HeldCard::Select() {
 void HeldCard::PickUp() {
     Select();
     drag = true;
+    picked_up_at = GameBoard::RaycastMouseBoard();
     if (PlayerControls* controls = PlayerControls::Get())
         controls->UnselectAll();
     AudioTool::Get().PlaySFX("hand_card", AssetData::Get().hand_card_click_audio);

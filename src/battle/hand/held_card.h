@@ -49,6 +49,7 @@ private:
     bool hover = false;
     bool drag = false;
     bool selected = false;
+    Vec2 picked_up_at{0};
     long selected_in_frame = -1;
 };
 

@@ -12,6 +12,7 @@ Node {
         id: highlight
         objectName: "highlight"
         spread: 12; corner: 8
+        opacity: 0.5
         visible: false
     }
     Node {
@@ -34,7 +35,7 @@ Node {
             anchors.fill: parent
             radius: 8
             color: "transparent"
-            border { width: 3; color: highlight.visible ? highlight.color : Theme.gold }
+            border { width: 3; color: highlight.visible ? Qt.tint(highlight.color, "#78ffffff") : Theme.gold }
         }
         StatGem { objectName: "cost_icon"; label: "cost"; name: "mana"; x: -5; y: -7; size: 46 * u }
         StatGem { objectName: "attack_icon"; label: "attack"; name: "attack"; x: -3; y: 110 * u; size: 44 * u }

@@ -91,7 +91,7 @@ Node {
     }
     Plaque {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -120; width: 210; height: 36
+        y: 2; width: 184; height: 38
         notch: 6; edge: 1.5; inlay: 0
         visible: root.button_count > 0
         Label { anchors.fill: parent; text: "拖到技能上施放"; size: 22; centered: true }
