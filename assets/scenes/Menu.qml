@@ -16,11 +16,14 @@ Scene {
         anchors { top: header.bottom; bottom: tabBar.top; left: parent.left; right: parent.right }
 
         HomePanel { objectName: "home_panel" }
+        LeaderboardPanel {}
+        MailPanel {}
     }
 
     HubHeader {
         id: header
 
+        RoundButton { objectName: "hub_friends"; icon: "friends"; text: "好友"; size: 70 }
         RoundButton { objectName: "logout"; icon: "user"; text: "注销"; size: 70 }
         RoundButton { objectName: "quit"; icon: "exit"; text: "退出"; size: 70 }
     }
@@ -29,11 +32,16 @@ Scene {
         id: tabBar
 
         HubTab { objectName: "tab_home"; text: "对战"; icon: "sword"; ui_panel: "home_panel"; active: true }
+        HubTab { objectName: "tab_leaderboard"; text: "排行"; icon: "trophy"; ui_panel: "leaderboard_panel" }
+        HubTab { objectName: "tab_mail"; text: "邮箱"; icon: "mail"; ui_panel: "mail_panel"; is_mail_tab: true }
     }
 
     // Dialogs; a later one covers an earlier one.
     AdventurePanel {}
     JoinCodePanel {}
+    PlayerPanel {}
+    FriendPanel {}
+    PurchasePanel {}
 
     AdRewardPanel {}
     MatchmakingPanel {}

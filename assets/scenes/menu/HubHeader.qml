@@ -16,5 +16,6 @@ HubBar {
 
         CoinAmount { label: "hub_coins"; x: 10; anchors.verticalCenter: parent.verticalCenter; size: 32 }
     }
+    RoundButton { objectName: "hub_buy_coins"; x: 706; y: 22; size: 68; icon: "plus"; finish: "jade" }
     Row { id: row; anchors { right: parent.right; rightMargin: 40 } y: 6; spacing: 30 }
 }

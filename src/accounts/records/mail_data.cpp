@@ -4,9 +4,8 @@
 
 namespace Vyrmane {
 
-bool MailData::HasAttachment() const {
-    return attachment.coins > 0 || attachment.xp > 0 || !attachment.cards.empty() ||
-           !attachment.packs.empty() || !attachment.avatars.empty() || !attachment.cardbacks.empty();
+bool MailAttachment::IsEmpty() const {
+    return coins <= 0 && xp <= 0 && cards.empty() && packs.empty() && avatars.empty() && cardbacks.empty();
 }
 
 bool MailData::IsExpired() const {

@@ -15,6 +15,8 @@ struct MailAttachment {
     std::vector<std::string> avatars;
     std::vector<std::string> cardbacks;
     VYR_RECORD(MailAttachment, coins, xp, cards, packs, avatars, cardbacks)
+
+    bool IsEmpty() const;
 };
 
 struct MailData {
@@ -31,7 +33,8 @@ struct MailData {
     VYR_RECORD(MailData, id, receiver_id, sender, title, content, attachment, is_read, is_claimed,
                create_time, expire_time)
 
-    bool HasAttachment() const;
+    bool HasAttachment() const { return !attachment.IsEmpty(); }
+    bool HasUnclaimedAttachment() const { return HasAttachment() && !is_claimed; }
     /// A time that does not parse never comes.
     bool IsExpired() const;
 };

@@ -13,6 +13,10 @@
 #include "menu/hub/deck_selector.h"
 #include "menu/hub/matchmaking_panels.h"
 #include "menu/hub/signed_in_user.h"
+#include "menu/shop/purchase_panel.h"
+#include "menu/social/friend_panel.h"
+#include "menu/social/mail_panel.h"
+#include "menu/social/player_panel.h"
 #include "net/vyr_network.h"
 #include "platform/app.h"
 #include "platform/log.h"
@@ -59,6 +63,9 @@ void MainMenu::Awake() {
     BindButton("play_ranked", this, &MainMenu::OnClickPvP);
     BindButton("play_adventure", this, &MainMenu::OnClickAdventure);
     BindButton("play_code", this, &MainMenu::OnClickPlayCode);
+    BindButton("hub_avatar", this, [] { PlayerPanel::Get()->Show(); });
+    BindButton("hub_friends", this, [] { FriendPanel::Get()->Show(); });
+    BindButton("hub_buy_coins", this, [] { PurchasePanel::Get()->Show(); });
     BindButton("logout", this, &MainMenu::OnClickLogout);
     BindButton("quit", this, &MainMenu::OnClickQuit);
 }
@@ -176,6 +183,11 @@ void MainMenu::OnClickAdventure() {
 
 void MainMenu::OnClickPlayCode() {
     JoinCodePanel::Get()->Show();
+}
+
+void MainMenu::OnClickMail() {
+    if (Authenticator::IsApi())
+        MailPanel::Get()->Show();
 }
 
 void MainMenu::OnClickLogout() {

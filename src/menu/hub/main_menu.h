@@ -56,6 +56,7 @@ public:
 
     static void OnClickAdventure();
     static void OnClickPlayCode();
+    static void OnClickMail();
     static void OnClickLogout();
     static void OnClickQuit();
     void OnClickWatchAd();

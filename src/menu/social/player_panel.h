@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounts/records/account_records.h"
+#include "accounts/user_data.h"
+#include "menu/social/account_editor.h"
+#include "platform/instances.h"
+#include "ui/avatar_ui.h"
+#include "ui/cardback_ui.h"
+
+namespace Vyrmane::UI {
+
+/// A player's profile. The signed-in player can also change their avatar, card back and account here.
+class PlayerPanel : public UIPanel, public Single<PlayerPanel> {
+public:
+    /// Shows the signed-in player.
+    void Show(bool instant = false) override;
+    void Hide(bool instant = false) override;
+
+    void ShowPlayer();
+    void ShowPlayer(const std::string& name);
+    bool IsYou() const;
+
+    void ClearPanel();
+    void RefreshPanel();
+
+protected:
+    void Awake() override;
+
+private:
+    Task<> LoadData();
+    void OnClickAvatar();
+    void OnClickCardBack();
+    void RefreshAvatarList();
+    void RefreshCardBackList();
+    /// Applies whichever member of `choice` is not empty.
+    Task<> Choose(EditUserRequest choice);
+
+    Text* player_name = nullptr;
+    Text* player_level = nullptr;
+    Text* elo = nullptr;
+    Text* winrate = nullptr;
+    Text* cards_all = nullptr;
+    Text* victories = nullptr;
+    Text* defeats = nullptr;
+    AvatarUI* avatar = nullptr;
+    CardbackUI* cardback = nullptr;
+    Widget* buttons_area = nullptr;
+    Button* account_button = nullptr;
+    Button* sell_button = nullptr;
+    UIPanel* avatar_panel = nullptr;
+    UIPanel* cardback_panel = nullptr;
+    AccountEditor* edit_panel = nullptr;
+    std::vector<AvatarUI*> avatars;
+    std::vector<CardbackUI*> cardbacks;
+
+    std::string username;
+    std::shared_ptr<UserData> user_data;
+};
+
+}  // namespace Vyrmane::UI

@@ -1,0 +1,110 @@
+#include "menu/shop/purchase_panel.h"
+#include "menu_fixture.h"
+
+namespace Vyrmane::Testing {
+namespace {
+
+/// A desktop store whose user is signed in.
+struct RunningStore : SteamUserManager {
+    bool IsInitialized() const override { return true; }
+    bool IsUserLoggedIn() const override { return true; }
+    void StartPurchase(const std::string& item_id, const std::string&) override { items.push_back(item_id); }
+
+    std::vector<std::string> items;
+};
+
+class CoinShop : public MenuTest {
+protected:
+    CoinShop() {
+        Backend().SetProducts({{.tid = "small", .name = "小袋", .description = "", .coins = 100, .price = 6},
+                               {.tid = "large", .name = "大箱", .description = "", .coins = 9000, .price = 68, .steam_item_id = "42"}});
+        SignInWeb();
+        OpenHub();
+        OpenShop();
+    }
+
+    void OpenShop() {
+        game.Tap("hub_buy_coins");
+        Settle();
+    }
+
+    RunningStore& StartStore() {
+        auto& store = SceneObject::Create("Store").Add<RunningStore>();
+        SteamUserManager::SetInstance(&store);
+        return store;
+    }
+
+    void Buy(size_t row) {
+        game.Tap(*game.Get("products").GetObject().FindAllInChildren<UI::PurchaseLine>().at(row)->Require("purchase"));
+        Settle();
+    }
+
+    /// Skips the waits between polls, but lets each request be answered.
+    bool PollShopUntil(const std::function<bool()>& done) {
+        for (int second = 0; second < 200 && !done(); ++second) {
+            App::Get().Step(1);
+            Settle();
+        }
+        return done();
+    }
+
+    std::string Status() { return game.TextOf("PurchasePanel/status"); }
+    std::string Error() { return game.TextOf("PurchasePanel/error"); }
+};
+
+TEST_F(CoinShop, StopsAtTheStoreCheck) {
+    EXPECT_EQ(game.TextOf("PurchaseLine/purchase"), "¥6.00");
+    Buy(0);
+    EXPECT_EQ(Status() + Error(), "准备购买中...购买前，请先登录 Steam");
+    EXPECT_TRUE(Backend().GetOrders().empty());
+}
+
+TEST_F(CoinShop, ABrowserPaymentIsPolledUntilPaidOrTooLate) {
+    StartStore();
+    Buy(0);
+    Buy(1);
+    EXPECT_EQ(Status(), "请在浏览器中完成支付...");
+    ASSERT_EQ(Backend().GetOrders().size(), 1U) << "a second click is ignored";
+    Backend().PayOrder(Backend().GetOrders()[0].tid);
+    EXPECT_TRUE(PollShopUntil([&] { return Status() == "购买成功！获得 100 金币"; }));
+    EXPECT_EQ(game.TextOf("balance"), "5,100");
+    EXPECT_TRUE(PollShopUntil([&] { return Status().empty(); }));
+
+    Backend().ClearRequests();
+    Buy(1);
+    EXPECT_TRUE(PollShopUntil([&] { return Error() == "支付超时或失败"; }));
+    EXPECT_EQ(Backend().GetRequests("/purchase/transactions/").size(), 40U);
+}
+
+TEST_F(CoinShop, AConfirmationBelongsToTheOrderThatStartedIt) {
+    Backend().SetPaymentMode("client");
+    RunningStore& store = StartStore();
+    Buy(0);
+    game.Tap("PurchasePanel/close");
+    OpenShop();
+    Buy(1);
+    EXPECT_EQ(store.items, (std::vector<std::string>{"small", "42"}));
+
+    const StubOrder first = Backend().GetOrders().at(0);
+    Backend().PayOrder(first.tid);
+    store.OnPurchaseSuccess.Raise(first.steam_order_id, "");
+    Settle();
+    EXPECT_EQ(game.TextOf("balance"), "5,100");
+    EXPECT_EQ(Status(), "等待 Steam 授权...");
+
+    store.OnPurchaseSuccess.Raise(first.steam_order_id, "");
+    EXPECT_EQ(Error(), "没有进行中的订单");
+    store.OnPurchaseSuccess.Raise(Backend().GetOrders().at(1).steam_order_id, "");
+    Settle();
+    EXPECT_EQ(Error(), "支付状态: pending");
+
+    Buy(1);
+    store.OnPurchaseFailed.Raise("");
+    EXPECT_EQ(Error(), "购买失败");
+    Backend().Fail("/purchase/transactions", 500, "维护中");
+    Buy(1);
+    EXPECT_EQ(Error(), "创建订单失败: 维护中");
+}
+
+}  // namespace
+}  // namespace Vyrmane::Testing
