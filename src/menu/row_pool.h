@@ -13,7 +13,8 @@ template <class Line>
 class RowPool {
 public:
     /// `connect` is given each new row, to subscribe to it.
-    void Init(std::string template_name, Widget* rows_parent, size_t max_rows, std::function<void(Line&)> connect) {
+    void Init(std::string template_name, Widget* rows_parent, size_t max_rows,
+              std::function<void(Line&)> connect) {
         name = std::move(template_name);
         parent = rows_parent;
         capacity = max_rows;

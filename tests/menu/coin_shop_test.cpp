@@ -17,7 +17,12 @@ class CoinShop : public MenuTest {
 protected:
     CoinShop() {
         Backend().SetProducts({{.tid = "small", .name = "小袋", .description = "", .coins = 100, .price = 6},
-                               {.tid = "large", .name = "大箱", .description = "", .coins = 9000, .price = 68, .steam_item_id = "42"}});
+                               {.tid = "large",
+                                .name = "大箱",
+                                .description = "",
+                                .coins = 9000,
+                                .price = 68,
+                                .steam_item_id = "42"}});
         SignInWeb();
         OpenHub();
         OpenShop();
@@ -35,7 +40,11 @@ protected:
     }
 
     void Buy(size_t row) {
-        game.Tap(*game.Get("products").GetObject().FindAllInChildren<UI::PurchaseLine>().at(row)->Require("purchase"));
+        game.Tap(*game.Get("products")
+                      .GetObject()
+                      .FindAllInChildren<UI::PurchaseLine>()
+                      .at(row)
+                      ->Require("purchase"));
         Settle();
     }
 

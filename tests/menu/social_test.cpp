@@ -33,7 +33,8 @@ protected:
         Backend().MakeFriends(kUser, "bob");
         Backend().EditUser("bob", [](StubUser& user) { user.last_online = INT64_C(4'000'000'000'000); });
         NetworkData::Get().port = FreeUdpPort();
-        server.emplace("vyrmane-server", std::vector<std::string>{"--port", std::to_string(NetworkData::Get().port)});
+        server.emplace("vyrmane-server",
+                       std::vector<std::string>{"--port", std::to_string(NetworkData::Get().port)});
         Scenes::Get().Register("ArenaKunlun", [] {});
         Scenes::Get().Register("ArenaDonghai", [] {});
         Scenes::Get().Register("Game", [] {});
@@ -47,7 +48,8 @@ protected:
     MatchmakingResult Search(RawClient& client, const std::string& group) {
         EXPECT_TRUE(game.PollUntil([&] { return client.IsConnected(); }));
         client.results.clear();
-        client.Send(MessageName::kMatchmaking, MsgMatchmaking{client.name, client.name, group, 2, 1000, true, 20});
+        client.Send(MessageName::kMatchmaking,
+                    MsgMatchmaking{client.name, client.name, group, 2, 1000, true, 20});
         EXPECT_TRUE(game.PollUntil([&] { return !client.results.empty(); }));
         return client.results.at(0);
     }
@@ -58,7 +60,9 @@ protected:
 TEST_F(Social, LocalAccountsSeeNoticesAndKeepTheirLooks) {
     SignInLocal();
     OpenHub();
-    for (const auto& [button, panel] : {std::pair{"tab_leaderboard", "LeaderboardPanel"}, {"tab_mail", "MailPanel"}, {"hub_friends", "FriendPanel"}}) {
+    for (const auto& [button, panel] : {std::pair{"tab_leaderboard", "LeaderboardPanel"},
+                                        {"tab_mail", "MailPanel"},
+                                        {"hub_friends", "FriendPanel"}}) {
         game.Tap(button);
         game.Advance(0.5);
         EXPECT_TRUE(game.IsShown(std::string(panel) + "/local_notice")) << panel;
@@ -104,7 +108,9 @@ TEST_F(Social, AFriendIsOnlineForTenMinutesAndABadListShowsNothing) {
     SignInWeb();
     OpenHub();
     FriendResponse reply{kUser, "2026-03-01T12:00:00Z", {}, {}};
-    reply.friends = {{"<b>just</b>", "", "2026-03-01T11:50:01Z"}, {"late", "", "2026-03-01T11:50:00Z"}, {"odd", "", "soon"}};
+    reply.friends = {{"<b>just</b>", "", "2026-03-01T11:50:01Z"},
+                     {"late", "", "2026-03-01T11:50:00Z"},
+                     {"odd", "", "soon"}};
     Backend().Answer("/users/friends/list", 200, ApiTool::ToJson(reply));
     Open("hub_friends");
     std::vector<bool> offered;
@@ -166,7 +172,8 @@ TEST_F(Social, EqualRatingsShareARankAndTheOwnLineShowsBeyondTheList) {
         user.permission_level = permission;
         return user;
     };
-    std::vector users{player("c", 1400, 0), player("a", 1500, 3), player("b", 1500, 1), player("admin", 2000, 8, 8, 10),
+    std::vector users{player("c", 1400, 0),      player("a", 1500, 3),
+                      player("b", 1500, 1),      player("admin", 2000, 8, 8, 10),
                       player("new", 1900, 0, 0), player(kUser, 1, 4)};
     for (int i = 0; i < 100; ++i)
         users.push_back(player("filler", 1000 - i, 0));
@@ -176,7 +183,8 @@ TEST_F(Social, EqualRatingsShareARankAndTheOwnLineShowsBeyondTheList) {
     Open("tab_leaderboard");
 
     const auto text = [](const UI::RankLine* row) {
-        return row->Require<Text>("ranking")->GetText() + row->GetUsername() + row->Require<Text>("winrate")->GetText();
+        return row->Require<Text>("ranking")->GetText() + row->GetUsername() +
+               row->Require<Text>("winrate")->GetText();
     };
     const auto rows = Rows<UI::RankLine>("ranks");
     ASSERT_EQ(rows.size(), 100U);
@@ -186,15 +194,18 @@ TEST_F(Social, EqualRatingsShareARankAndTheOwnLineShowsBeyondTheList) {
 
 TEST(MailAge, RoundsToItsLargestUnit) {
     constexpr UnixMillis kMinute = 60'000, kDay = kMinute * 60 * 24;
-    const std::pair<UnixMillis, const char*> cases[] = {{45 * kDay, "2月前"}, {29 * kDay, "29天前"}, {90 * kMinute, "2小时前"},
-                                                        {kMinute, "1分钟前"}, {30'000, "刚刚"}, {-kDay, "刚刚"}};
+    const std::pair<UnixMillis, const char*> cases[] = {{45 * kDay, "2月前"},      {29 * kDay, "29天前"},
+                                                        {90 * kMinute, "2小时前"}, {kMinute, "1分钟前"},
+                                                        {30'000, "刚刚"},          {-kDay, "刚刚"}};
     for (const auto& [age, text] : cases)
         EXPECT_EQ(UI::MailLine::FormatAge(age), text);
 }
 
 TEST_F(Social, MailIsReadClaimedAndDeleted) {
     Backend().AddMail(kUser, {.title = "过期", .is_read = true, .expire_time = "2020-01-01T00:00:00Z"});
-    Backend().AddMail(kUser, {.title = "礼物", .attachment = {.coins = 100, .cards = {"nezha", "nezha"}}, .create_time = "odd"});
+    Backend().AddMail(
+        kUser,
+        {.title = "礼物", .attachment = {.coins = 100, .cards = {"nezha", "nezha"}}, .create_time = "odd"});
     SignInWeb();
     OpenHub();
     ASSERT_TRUE(WaitFor([&] { return game.IsShown("tab_mail/red_dot"); }));

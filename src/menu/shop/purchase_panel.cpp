@@ -111,9 +111,11 @@ Task<> PurchasePanel::StartSteamPurchase(Purchase purchase) {
     ShowStatus(purchase, "创建订单中...");
     ApiClient& api = *ApiClient::Get();
     const ProductData& product = purchase.product;
-    const auto transaction = co_await api.CreateTransaction(product.tid, product.coins, product.price, product.currency);
+    const auto transaction =
+        co_await api.CreateTransaction(product.tid, product.coins, product.price, product.currency);
     if (!transaction) {
-        ShowError(purchase, "创建订单失败: " + (api.GetLastError().empty() ? "未知错误" : api.GetLastError()));
+        ShowError(purchase,
+                  "创建订单失败: " + (api.GetLastError().empty() ? "未知错误" : api.GetLastError()));
         co_return;
     }
     purchase.transaction = *transaction;
@@ -185,9 +187,11 @@ Task<bool> PurchasePanel::WaitForPaymentCompletion(std::string transaction_id) {
     co_return false;
 }
 
-void PurchasePanel::OnSteamPurchaseSuccess(const std::string& order_id, const std::string& /*transaction_id*/) {
-    const auto paid = std::ranges::find_if(
-        awaiting_store, [&](const Purchase& purchase) { return purchase.transaction.steam_order_id == order_id; });
+void PurchasePanel::OnSteamPurchaseSuccess(const std::string& order_id,
+                                           const std::string& /*transaction_id*/) {
+    const auto paid = std::ranges::find_if(awaiting_store, [&](const Purchase& purchase) {
+        return purchase.transaction.steam_order_id == order_id;
+    });
     if (paid == awaiting_store.end()) {
         SetError("没有进行中的订单");
         return;
@@ -211,7 +215,8 @@ Task<> PurchasePanel::OnPurchaseCompleted(Purchase purchase) {
     ShowStatus(purchase, "验证支付中...");
     ShowError(purchase, "");
     const GetPaymentStatusResponse reply =
-        (co_await ApiClient::Get()->GetPaymentStatus(purchase.transaction.steam_order_id)).value_or(GetPaymentStatusResponse{});
+        (co_await ApiClient::Get()->GetPaymentStatus(purchase.transaction.steam_order_id))
+            .value_or(GetPaymentStatusResponse{});
     Log::Error("[Purchase] PaymentStatus: status={}, steam_status={}", reply.status, reply.steam_status);
 
     if (reply.status == kCompleted) {

@@ -59,8 +59,10 @@ void AccountEditor::OnClickEditConfirm() {
     const std::string password = user_password_new->GetText();
     if (mode == Mode::ChangeEmail && !email.empty())
         Post("/users/email/edit/", ApiTool::ToJson(EditEmailRequest{email}), /*changes_profile=*/true);
-    else if (mode == Mode::ChangePassword && !password.empty() && password == user_password_confirm->GetText())
-        Post("/users/password/edit/", ApiTool::ToJson(EditPasswordRequest{user_password_prev->GetText(), password}));
+    else if (mode == Mode::ChangePassword && !password.empty() &&
+             password == user_password_confirm->GetText())
+        Post("/users/password/edit/",
+             ApiTool::ToJson(EditPasswordRequest{user_password_prev->GetText(), password}));
 }
 
 void AccountEditor::OnClickResendConfirm() {
@@ -69,7 +71,8 @@ void AccountEditor::OnClickResendConfirm() {
 }
 
 Task<> AccountEditor::Post(std::string path, std::string json, bool changes_profile) {
-    const WebResponse response = co_await ApiClient::Get()->SendPostRequest(ApiClient::Url(path), std::move(json));
+    const WebResponse response =
+        co_await ApiClient::Get()->SendPostRequest(ApiClient::Url(path), std::move(json));
     if (!response.success) {
         edit_error->SetText(response.error);
         co_return;

@@ -21,7 +21,8 @@ VYR_BEHAVIOUR(FriendPanel);
 void FriendPanel::Awake() {
     UIPanel::Awake();
     online_duration = Authored("online_duration", kOnlineMinutes);
-    friend_lines.Init("menu/FriendLine", Require("friends"), kMaxRows, std::bind_front(&FriendPanel::ConnectLine, this));
+    friend_lines.Init("menu/FriendLine", Require("friends"), kMaxRows,
+                      std::bind_front(&FriendPanel::ConnectLine, this));
     friend_input = Require<InputField>("friend_name");
     friends_tab = Require<TabButton>("friends_tab");
     requests_tab = Require<TabButton>("requests_tab");
@@ -39,8 +40,10 @@ void FriendPanel::Awake() {
 void FriendPanel::ConnectLine(FriendLine& line) {
     line.onClickAccept.Add(this, [this](FriendLine& row) { AddFriend(row.GetFriend().username); });
     line.onClickReject.Add(this, [this](FriendLine& row) { RemoveFriend(row.GetFriend().username); });
-    line.onClickWatch.Add(this, [](FriendLine& row) { MainMenu::Get()->StartObserve(row.GetFriend().username); });
-    line.onClickChallenge.Add(this, [](FriendLine& row) { MainMenu::Get()->StartChallenge(row.GetFriend().username); });
+    line.onClickWatch.Add(this,
+                          [](FriendLine& row) { MainMenu::Get()->StartObserve(row.GetFriend().username); });
+    line.onClickChallenge.Add(
+        this, [](FriendLine& row) { MainMenu::Get()->StartChallenge(row.GetFriend().username); });
 }
 
 void FriendPanel::Show(bool instant) {
@@ -59,7 +62,8 @@ Task<> FriendPanel::RefreshPanel() {
     if (!Authenticator::IsApi())
         co_return;
 
-    const WebResponse response = co_await ApiClient::Get()->SendGetRequest(ApiClient::Url("/users/friends/list"));
+    const WebResponse response =
+        co_await ApiClient::Get()->SendGetRequest(ApiClient::Url("/users/friends/list"));
     if (!response.success)
         co_return;
     const auto reply = ApiTool::JsonToValue<FriendResponse>(response.data);
@@ -88,7 +92,9 @@ void FriendPanel::SetLines(const FriendResponse& reply, bool requests) {
         if (FriendLine* line = friend_lines.Next())
             line->SetLine(entry, Dates::Parse(entry.last_online_time) > online_since, requests);
     }
-    empty->Set("text", !entries.empty() ? "" : requests ? "没有新的好友申请" : "还没有好友，输入用户名添加一位吧");
+    empty->Set("text", !entries.empty() ? ""
+                       : requests       ? "没有新的好友申请"
+                                        : "还没有好友，输入用户名添加一位吧");
 }
 
 void FriendPanel::UseTypedName(void (FriendPanel::*operation)(const std::string&)) {
@@ -108,8 +114,8 @@ void FriendPanel::RemoveFriend(const std::string& name) {
 }
 
 Task<> FriendPanel::Post(std::string path, std::string name) {
-    const WebResponse response =
-        co_await ApiClient::Get()->SendPostRequest(ApiClient::Url(path), ApiTool::ToJson(FriendAddRequest{name}));
+    const WebResponse response = co_await ApiClient::Get()->SendPostRequest(
+        ApiClient::Url(path), ApiTool::ToJson(FriendAddRequest{name}));
     if (!response.success) {
         error->SetText(response.error);
         co_return;

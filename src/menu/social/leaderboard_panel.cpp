@@ -62,7 +62,9 @@ Task<> LeaderboardPanel::RefreshPanel() {
 }
 
 void LeaderboardPanel::SetUsers(std::vector<UserData> users) {
-    std::erase_if(users, [](const UserData& user) { return user.permission_level != kPlayerPermission || user.matches == 0; });
+    std::erase_if(users, [](const UserData& user) {
+        return user.permission_level != kPlayerPermission || user.matches == 0;
+    });
     std::ranges::stable_sort(users, std::greater(), &UserData::elo);
 
     lines.HideAll();

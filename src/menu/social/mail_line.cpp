@@ -40,8 +40,10 @@ void MailLine::SetLine(MailData mail) {
 
 std::string MailLine::FormatAge(UnixMillis age) {
     constexpr double kMinute = 60'000;
-    constexpr std::pair<double, const char*> kUnits[] = {
-        {30 * 24 * 60 * kMinute, "月前"}, {24 * 60 * kMinute, "天前"}, {60 * kMinute, "小时前"}, {kMinute, "分钟前"}};
+    constexpr std::pair<double, const char*> kUnits[] = {{30 * 24 * 60 * kMinute, "月前"},
+                                                         {24 * 60 * kMinute, "天前"},
+                                                         {60 * kMinute, "小时前"},
+                                                         {kMinute, "分钟前"}};
     for (const auto& [length, suffix] : kUnits) {
         if (const double count = static_cast<double>(age) / length; count >= 1)
             return std::to_string(std::llround(count)) + suffix;

@@ -17,10 +17,12 @@ constexpr double kFirstCountSeconds = 3;
 constexpr int kClaimPauseMilliseconds = 1000;
 
 std::string Describe(const MailAttachment& attachment) {
-    const std::pair<const char*, std::int64_t> parts[] = {
-        {"金币", attachment.coins}, {"经验", attachment.xp},
-        {"卡牌", std::ssize(attachment.cards)}, {"卡包", std::ssize(attachment.packs)},
-        {"头像", std::ssize(attachment.avatars)}, {"卡背", std::ssize(attachment.cardbacks)}};
+    const std::pair<const char*, std::int64_t> parts[] = {{"金币", attachment.coins},
+                                                          {"经验", attachment.xp},
+                                                          {"卡牌", std::ssize(attachment.cards)},
+                                                          {"卡包", std::ssize(attachment.packs)},
+                                                          {"头像", std::ssize(attachment.avatars)},
+                                                          {"卡背", std::ssize(attachment.cardbacks)}};
     std::string text;
     for (const auto& [name, count] : parts) {
         if (count > 0)

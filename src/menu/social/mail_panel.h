@@ -38,7 +38,9 @@ private:
     void SetUnreadCount(int count);
     void OnClickMailLine(MailLine& line);
     void CloseDetail();
-    bool IsSelected(const std::string& mail_id) const { return selected_mail && selected_mail->id == mail_id; }
+    bool IsSelected(const std::string& mail_id) const {
+        return selected_mail && selected_mail->id == mail_id;
+    }
     void ShowOutcome(const std::string& mail_id, std::string_view text);
 
     RowPool<MailLine> mail_lines;

@@ -36,7 +36,8 @@ void PlayerPanel::Awake() {
     for (const char* name : {"cardback", "change_cardback"})
         BindButton(name, this, &PlayerPanel::OnClickCardBack);
     account_button = BindButton("account", edit_panel, &AccountEditor::OnClickEdit);
-    sell_button = BindButton("sell_duplicates", this, [this] { FindInScene<UIPanel>("sell_duplicate_panel")->Show(); });
+    sell_button =
+        BindButton("sell_duplicates", this, [this] { FindInScene<UIPanel>("sell_duplicate_panel")->Show(); });
     BindButton("open_friends", this, [] { FriendPanel::Get()->Show(); });
 
     avatars = FindAll<AvatarUI>("avatar_panel");
@@ -109,7 +110,8 @@ void PlayerPanel::RefreshPanel() {
     elo->SetNumber(user.elo);
     victories->SetNumber(user.victories);
     defeats->SetNumber(user.defeats);
-    cards_all->SetText(fmt::format("{} / {}", user.CountUniqueCards(), CardData::GetAllDeckbuilding().size()));
+    cards_all->SetText(
+        fmt::format("{} / {}", user.CountUniqueCards(), CardData::GetAllDeckbuilding().size()));
     buttons_area->SetActive(IsYou());
     account_button->SetActive(Authenticator::IsApi());
     sell_button->SetActive(Authenticator::IsApi());

@@ -9,7 +9,8 @@ namespace Vyrmane::UI {
 
 /// Such as "38%".
 inline std::string FormatWinRate(const UserData& user) {
-    const float rate = user.matches > 0 ? static_cast<float>(user.victories) * 100 / static_cast<float>(user.matches) : 0;
+    const float rate =
+        user.matches > 0 ? static_cast<float>(user.victories) * 100 / static_cast<float>(user.matches) : 0;
     return std::to_string(RoundToInt(rate)) + "%";
 }
 

@@ -23,7 +23,7 @@ Frame {
             Button { objectName: "save"; width: 280; height: 56; size: Theme.small; text: "保存当前对局快照" }
             SecondaryButton { objectName: "toggle_list"; width: 238; height: 56; size: Theme.small; text: "加载历史快照" }
         }
-        Label { objectName: "last_saved"; width: parent.width; height: text ? implicitHeight : 0; size: 20; muted: true }
+        Label { objectName: "last_saved"; width: parent.width; height: text ? 28 : 0; size: 20; muted: true }
         Column {
             objectName: "list"
             width: parent.width
