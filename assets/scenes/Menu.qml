@@ -24,6 +24,7 @@ Scene {
         id: header
 
         RoundButton { objectName: "hub_friends"; icon: "friends"; text: "好友"; size: 70 }
+        RoundButton { objectName: "open_settings"; icon: "settings"; text: "设置"; size: 70 }
         RoundButton { objectName: "logout"; icon: "user"; text: "注销"; size: 70 }
         RoundButton { objectName: "quit"; icon: "exit"; text: "退出"; size: 70 }
     }
@@ -42,8 +43,11 @@ Scene {
     PlayerPanel {}
     FriendPanel {}
     PurchasePanel {}
+    TutorialPanel {}
+    SettingsPanel {}
 
+    SellDuplicatePanel { objectName: "sell_duplicate_panel" }
     AdRewardPanel {}
     MatchmakingPanel {}
-    BlackPanel {}
+    BlackPanel { Spinner { anchors { right: parent.right; bottom: parent.bottom; margins: 60 } } }
 }

@@ -55,6 +55,15 @@ Panel {
                     size: 40
                     footer: 22
                 }
+                ModeTile {
+                    objectName: "open_tutorial"
+                    width: 348; height: 233
+                    art: "art/cards/fengshenbang.svg"
+                    finish: "ink"
+                    text: "新手教程"
+                    size: 40
+                    footer: 22
+                }
             }
         }
 

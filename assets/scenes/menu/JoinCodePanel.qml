@@ -5,7 +5,7 @@ Dialog {
     behaviour: "JoinCodePanel"
     title: "房间对战"
     frameWidth: 860
-    frameHeight: 500
+    frameHeight: 450
 
     Column {
         width: parent.width

@@ -13,6 +13,8 @@
 #include "menu/hub/deck_selector.h"
 #include "menu/hub/matchmaking_panels.h"
 #include "menu/hub/signed_in_user.h"
+#include "menu/settings/settings_panel.h"
+#include "menu/settings/tutorial_panel.h"
 #include "menu/shop/purchase_panel.h"
 #include "menu/social/friend_panel.h"
 #include "menu/social/mail_panel.h"
@@ -66,6 +68,8 @@ void MainMenu::Awake() {
     BindButton("hub_avatar", this, [] { PlayerPanel::Get()->Show(); });
     BindButton("hub_friends", this, [] { FriendPanel::Get()->Show(); });
     BindButton("hub_buy_coins", this, [] { PurchasePanel::Get()->Show(); });
+    BindButton("open_tutorial", this, &MainMenu::OnClickTutorial);
+    BindButton("open_settings", this, &MainMenu::OnClickSettings);
     BindButton("logout", this, &MainMenu::OnClickLogout);
     BindButton("quit", this, &MainMenu::OnClickQuit);
 }
@@ -188,6 +192,14 @@ void MainMenu::OnClickPlayCode() {
 void MainMenu::OnClickMail() {
     if (Authenticator::IsApi())
         MailPanel::Get()->Show();
+}
+
+void MainMenu::OnClickSettings() {
+    SettingsPanel::Get()->Show();
+}
+
+void MainMenu::OnClickTutorial() {
+    TutorialPanel::Get()->Show();
 }
 
 void MainMenu::OnClickLogout() {

@@ -57,6 +57,8 @@ public:
     static void OnClickAdventure();
     static void OnClickPlayCode();
     static void OnClickMail();
+    static void OnClickSettings();
+    static void OnClickTutorial();
     static void OnClickLogout();
     static void OnClickQuit();
     void OnClickWatchAd();

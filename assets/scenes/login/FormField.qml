@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+InputField {
+    width: parent.width
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+CardFace {
+    property string card
+
+    behaviour: "ExampleCard"
+    enabled: false
+}

@@ -1,0 +1,87 @@
+#include "menu/login/recovery_panel.h"
+
+#include "accounts/api_client.h"
+#include "menu/login/login_menu.h"
+
+namespace Vyrmane::UI {
+
+VYR_BEHAVIOUR(RecoveryPanel);
+
+void RecoveryPanel::Awake() {
+    UIPanel::Awake();
+    reset_email = Require<InputField>("reset_email");
+    reset_error = Require<Text>("reset_error");
+    confirm_panel = Require<UIPanel>("confirm_panel");
+    confirm_code = Require<InputField>("confirm_code");
+    confirm_password = Require<InputField>("confirm_password");
+    confirm_pass_confirm = Require<InputField>("confirm_pass_confirm");
+    confirm_error = Require<Text>("confirm_error");
+
+    BindButton("reset", this, &RecoveryPanel::OnClickReset);
+    BindButton("confirm", this, &RecoveryPanel::OnClickResetConfirm);
+    BindButton("reset_back", this, &RecoveryPanel::OnClickBack);
+    BindButton("confirm_back", this, &RecoveryPanel::OnClickBack);
+    reset_email->onSubmit.Add(this, [this] { OnClickReset(); });
+    confirm_pass_confirm->onSubmit.Add(this, [this] { OnClickResetConfirm(); });
+}
+
+void RecoveryPanel::Show(bool instant) {
+    UIPanel::Show(instant);
+    RefreshPanel();
+}
+
+void RecoveryPanel::Hide(bool instant) {
+    UIPanel::Hide(instant);
+    confirm_panel->Hide();
+}
+
+void RecoveryPanel::RefreshPanel() {
+    confirm_panel->Hide(/*instant=*/true);
+    for (InputField* field : {reset_email, confirm_code, confirm_password, confirm_pass_confirm})
+        field->SetText("");
+    reset_error->SetText("");
+    confirm_error->SetText("");
+}
+
+Task<> RecoveryPanel::OnClickReset() {
+    ApiClient& api = *ApiClient::Get();
+    if (api.IsBusy())
+        co_return;
+    reset_error->SetText("");
+    const ResetPasswordRequest request{reset_email->GetText()};
+    if (request.email.empty())
+        co_return;
+
+    const WebResponse response =
+        co_await api.SendPostRequest(ApiClient::Url("/users/password/reset"), ApiTool::ToJson(request));
+    if (response.success)
+        confirm_panel->Show();
+    else
+        reset_error->SetText(response.error);
+}
+
+Task<> RecoveryPanel::OnClickResetConfirm() {
+    ApiClient& api = *ApiClient::Get();
+    if (api.IsBusy())
+        co_return;
+    confirm_error->SetText("");
+    const ResetConfirmPasswordRequest request{reset_email->GetText(), confirm_code->GetText(),
+                                              confirm_password->GetText()};
+    if (request.code.empty() || request.password.empty() || confirm_pass_confirm->GetText().empty())
+        co_return;
+    if (request.password != confirm_pass_confirm->GetText()) {
+        confirm_error->SetText("Passwords don't match");
+        co_return;
+    }
+
+    const WebResponse response = co_await api.SendPostRequest(ApiClient::Url("/users/password/reset/confirm"),
+                                                              ApiTool::ToJson(request));
+    if (response.success) {
+        LoginMenu::Get()->FillLogin(request.email, "");
+        Hide();
+    } else {
+        confirm_error->SetText(response.error);
+    }
+}
+
+}  // namespace Vyrmane::UI
