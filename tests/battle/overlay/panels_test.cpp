@@ -145,6 +145,19 @@ TEST_F(Panels, HistoryLinesTellWhatHappenedAndPreviewTheCard) {
     EXPECT_EQ(Previewed(), "");
 }
 
+TEST_F(Panels, ATooltipOnTheBoardWaitsAndStaysSilentUnderTheInterface) {
+    const Vec2 point = PointOn(Get("divide")) + Vec2(5, 0);
+    MoveTo(point);
+    Advance(0.4);
+    EXPECT_FALSE(ShowsText("保护后排"));
+    Advance(0.4);
+    EXPECT_TRUE(ShowsText("保护后排"));
+
+    PressKey(Key::Escape);
+    Skip(1);
+    EXPECT_FALSE(ShowsText("保护后排"));
+}
+
 TEST_F(Panels, ChatGoesByKeyboardOrByTouchAndFades) {
     PressKey(Key::Return);
     Type("<b>你好");

@@ -17,6 +17,10 @@ Node {
         Side { own: true; lit: root.own_turn }
         Side { x: 490; lit: root.other_turn }
         Medallion {
+            property string hover_text: "前排的牌保护后排，场上的角色保护玩家。"
+            property int hover_text_size: 28
+            objectName: "divide"
+            behaviour: "HoverTarget"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -8; width: 56; height: 56
             finish: "lacquer"
