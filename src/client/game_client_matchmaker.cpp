@@ -117,6 +117,9 @@ void GameClientMatchmaker::Connect(const std::string& address, std::uint16_t por
     VyrNetwork& network = VyrNetwork::Get();
     if (!network.Auth().IsSignedIn()) {
         callback(false);
+    } else if (network.IsConnecting()) {
+        // An earlier request, such as a cancelled search, is still on its way: this one takes its place.
+        connect_callback = std::move(callback);
     } else if (network.IsActive()) {
         callback(network.IsConnected());
     } else {
