@@ -49,5 +49,6 @@ Scene {
     SellDuplicatePanel { objectName: "sell_duplicate_panel" }
     AdRewardPanel {}
     MatchmakingPanel {}
+    Notice { objectName: "no_server_notice"; text: "无法连接匹配服务器，请稍后再试" }
     BlackPanel { Spinner { anchors { right: parent.right; bottom: parent.bottom; margins: 60 } } }
 }

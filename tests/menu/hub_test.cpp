@@ -125,8 +125,10 @@ TEST_F(Hub, SearchesNameTheirGroupAndEndByThemselvesWithoutAServer) {
     EXPECT_EQ(game.TextOf("MatchmakingPanel/code"), "AB1");
     EXPECT_EQ(game.TextOf("MatchmakingPanel/status"), "连接匹配服务器...");
 
+    EXPECT_FALSE(game.IsShown("no_server_notice"));
     EXPECT_TRUE(game.StepUntil([] { return !IsSearching(); }, 90));
     game.Advance(0.5);
+    EXPECT_TRUE(game.IsShown("no_server_notice"));
     EXPECT_TRUE(game.CanTap("solo_simple"));
 }
 

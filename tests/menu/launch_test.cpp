@@ -15,7 +15,8 @@ namespace {
 using Client::GameClient;
 
 bool MatchHasStarted() {
-    return GameClient::Get() && GameClient::Get()->IsReady() && GameClient::Get()->GetGameData()->HasStarted();
+    return GameClient::Get() && GameClient::Get()->IsReady() &&
+           GameClient::Get()->GetGameData()->HasStarted();
 }
 
 class Launch : public MenuTest {
@@ -24,15 +25,16 @@ protected:
         game.Tap("LevelUI");
         ASSERT_TRUE(game.StepUntil(MatchHasStarted));
         EXPECT_EQ(GameClient::Get()->GetPlayer()->char_deck, "") << "characters of an earlier match";
-        Server::ServerManagerLocal::Get()->GetServer()->GetGameplay().EndGame(GameClient::Get()->GetPlayerID());
+        Server::ServerManagerLocal::Get()->GetServer()->GetGameplay().EndGame(
+            GameClient::Get()->GetPlayerID());
         ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("EndGamePanel/quit"); }));
         game.Tap("EndGamePanel/quit");
         WaitForHub();
         game.Tap("play_adventure");
     }
 
-    /// Runs the current test a second time, as another player in a process of its own. Both do `search` against
-    /// one server.
+    /// Runs the current test a second time, as another player in a process of its own. Both do `search`
+    /// against one server.
     void MeetAnotherGame(const std::function<void()>& search, GameMode mode) {
         constexpr const char* kPortVariable = "VYRMANE_TEST_PEER_OF_PORT";
         constexpr double kPatienceSeconds = 300;

@@ -43,7 +43,8 @@ TEST_F(Settings, TheTutorialTurnsOnePageASwipeAndClosesAfterTheLast) {
     game.Tap("open_tutorial");
     game.Advance(0.5);
     const Vec2 start = game.Get("drag_area").GetScreenPosition();
-    for (const auto& [distance, page] : {std::pair{200, "1"}, {-49, "1"}, {-600, "2"}, {-50, "3"}, {50, "2"}}) {
+    for (const auto& [distance, page] :
+         {std::pair{200, "1"}, {-49, "1"}, {-600, "2"}, {-50, "3"}, {50, "2"}}) {
         game.Drag(start, start + Vec2(distance, 0));
         EXPECT_TRUE(game.TextOf("page_number").starts_with(page)) << distance;
     }

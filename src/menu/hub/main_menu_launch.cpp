@@ -115,8 +115,12 @@ void MainMenu::OnClickCancelMatch() {
 }
 
 void MainMenu::OnMatchmakingDone(const MatchmakingResult* result) {
-    if (!result)
+    if (!result) {
+        // A search that the player stopped still has its connection, or its attempt at one.
+        if (!GameClientMatchmaker::IsConnected() && !GameClientMatchmaker::IsConnecting())
+            Require("no_server_notice")->Trigger("flash");
         return;
+    }
     if (!result->success) {
         MatchmakingPanel::Get()->SetCount(result->players);
         return;
