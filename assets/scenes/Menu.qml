@@ -16,6 +16,8 @@ Scene {
         anchors { top: header.bottom; bottom: tabBar.top; left: parent.left; right: parent.right }
 
         HomePanel { objectName: "home_panel" }
+        CollectionPanel { objectName: "collection_panel" }
+        PackPanel { objectName: "pack_panel" }
         LeaderboardPanel {}
         MailPanel {}
     }
@@ -33,6 +35,8 @@ Scene {
         id: tabBar
 
         HubTab { objectName: "tab_home"; text: "对战"; icon: "sword"; ui_panel: "home_panel"; active: true }
+        HubTab { objectName: "tab_collection"; text: "收藏"; icon: "cards"; ui_panel: "collection_panel" }
+        HubTab { objectName: "tab_packs"; text: "卡包"; icon: "pack"; ui_panel: "pack_panel" }
         HubTab { objectName: "tab_leaderboard"; text: "排行"; icon: "trophy"; ui_panel: "leaderboard_panel" }
         HubTab { objectName: "tab_mail"; text: "邮箱"; icon: "mail"; ui_panel: "mail_panel"; is_mail_tab: true }
     }
@@ -40,6 +44,8 @@ Scene {
     // Dialogs; a later one covers an earlier one.
     AdventurePanel {}
     JoinCodePanel {}
+    CardZoomPanel {}
+    PackZoomPanel {}
     PlayerPanel {}
     FriendPanel {}
     PurchasePanel {}

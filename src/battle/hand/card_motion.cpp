@@ -5,7 +5,6 @@
 namespace Vyrmane::Client {
 namespace {
 
-constexpr float kScaleSpeed = 5;
 constexpr float kLeanDegreesPerWorldUnit = 90;
 
 }  // namespace
@@ -56,7 +55,7 @@ void CardMotion::Follow(Vec2 position, float scale) {
     const float delta = Clock::DeltaTime();
     node->SetPosition(Lerp(node->GetPosition(), position, move_speed * delta));
     node->SetRotation(Lerp(node->GetRotation(), current_rotate, move_speed * delta));
-    node->SetScale(Lerp(node->GetScale(), start_scale * scale, kScaleSpeed * delta));
+    node->SetScale(Lerp(node->GetScale(), start_scale * scale, scale_speed * delta));
     prev_pos = Lerp(prev_pos, node->GetPosition(), delta);
 }
 

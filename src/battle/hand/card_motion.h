@@ -37,6 +37,7 @@ public:
     void Drag(Vec2 position, float scale);
 
     float move_speed = 10;
+    float scale_speed = 5;
 
 private:
     void Follow(Vec2 position, float scale);
