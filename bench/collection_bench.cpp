@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "accounts/authenticator.h"
 #include "core/content/card_data.h"
 #include "core/content/network_data.h"
 #include "menu/collection/collection_panel.h"
@@ -44,7 +45,8 @@ void Refresh(benchmark::State& state) {
         const auto begun = Stopwatch::now();
         search.SetText(texts[next++ % texts.size()]);
         game.Step();
-        worst_ms = std::max(worst_ms, std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count());
+        worst_ms =
+            std::max(worst_ms, std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count());
     }
     state.counters["worst_ms"] = worst_ms;
     state.counters["cards"] = static_cast<double>(UI::CollectionPanel::Get()->GetShownCards().size());

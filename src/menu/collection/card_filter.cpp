@@ -38,8 +38,9 @@ bool Mentions(const CardData& card, const std::string& lowered) {
 }  // namespace
 
 void SortCards(std::vector<CardDataQ>& cards, CardSort sort) {
-    std::ranges::stable_sort(
-        cards, [sort](const CardDataQ& a, const CardDataQ& b) { return ComesBefore(*a.card, *b.card, sort); });
+    std::ranges::stable_sort(cards, [sort](const CardDataQ& a, const CardDataQ& b) {
+        return ComesBefore(*a.card, *b.card, sort);
+    });
 }
 
 std::vector<CardDataQ> CardFilter::Select(const UserData& profile) const {

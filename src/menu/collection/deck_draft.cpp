@@ -7,8 +7,9 @@ namespace Vyrmane::UI {
 namespace {
 
 auto FindEntry(auto& cards, std::string_view card_id, std::string_view variant_id) {
-    return std::ranges::find_if(
-        cards, [&](const UserCardData& entry) { return entry.tid == card_id && entry.variant == variant_id; });
+    return std::ranges::find_if(cards, [&](const UserCardData& entry) {
+        return entry.tid == card_id && entry.variant == variant_id;
+    });
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void DeckLine::SetLine(const DeckData& premade) {
     ShowValue(std::to_string(premade.GetQuantity()), premade.GetQuantity() > 0, true);
 }
 
-void DeckLine::SetLine(const CardData& line_card, const VariantData& line_variant, int quantity, bool invalid) {
+void DeckLine::SetLine(const CardData& line_card, const VariantData& line_variant, int quantity,
+                       bool invalid) {
     SetLine(line_card.title);
     card = &line_card;
     variant = &line_variant;

@@ -20,8 +20,8 @@ constexpr Vec2 kDealtFrom{0, -3};
 
 Task<Result<Cards>> OpenOnBackend(const PackData* pack) {
     SignedInProfile()->AddPack(pack->id, -1);
-    const auto reply =
-        co_await RequestChange(ApiClient::Url("/users/packs/open"), ApiTool::ToJson(OpenPackRequest{pack->id}));
+    const auto reply = co_await RequestChange(ApiClient::Url("/users/packs/open"),
+                                              ApiTool::ToJson(OpenPackRequest{pack->id}));
     if (!reply)
         co_return Failure{reply.error};
     auto cards = Json::Read<Cards>(*reply);

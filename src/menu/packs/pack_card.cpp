@@ -40,13 +40,15 @@ void PackCard::Update() {
     }
 }
 
-void PackCard::SetCard(const PackData& pack, const CardData& card, const VariantData& variant, bool first_copy) {
+void PackCard::SetCard(const PackData& pack, const CardData& card, const VariantData& variant,
+                       bool first_copy) {
     cardback->SetSprite(pack.cardback_img);
     card_ui->SetCard(&card, &variant);
     new_card->SetActive(false);
     is_new = first_copy;
     Node().Set("rank", GetRank());
-    Node().Set("caption", (card.rarity ? card.rarity->title : "") + (variant.is_default ? "" : " · " + variant.title));
+    Node().Set("caption",
+               (card.rarity ? card.rarity->title : "") + (variant.is_default ? "" : " · " + variant.title));
 }
 
 void PackCard::SetTarget(Vec2 position) {

@@ -2,7 +2,7 @@
 
 #include "accounts/api_client.h"
 #include "accounts/records/collection_records.h"
-#include "menu/hub/main_menu.h"
+#include "menu/collection/collection_panel.h"
 
 namespace Vyrmane::UI {
 namespace {
@@ -30,7 +30,7 @@ Task<> SellDuplicatePanel::OnClickSell() {
     const WebResponse response = co_await ApiClient::Get()->SendPostRequest(
         ApiClient::Url("/users/cards/sell/duplicate"), ApiTool::ToJson(SellDuplicateRequest{kKeptCopies}));
     if (response.success) {
-        MainMenu::Get()->RefreshUserData();
+        CollectionPanel::Get()->ReloadUser();
         Hide();
     } else {
         error->SetText(response.error);

@@ -33,6 +33,10 @@ TEST_P(Collection, ControlsNarrowTheGridAndScrollingReachesEveryCard) {
     EXPECT_EQ(game.TextOf("progress"), "3 / 24");
 
     EXPECT_FALSE(FindCell(all.back()));
+    const Vec2 first_card = FindCell(all.front())->Node().GetScreenPosition();
+    game.Drag(first_card, first_card + Vec2(0, 150));
+    EXPECT_LT(game.Get<ScrollView>("CollectionGrid").GetVerticalPosition(), 1);
+    EXPECT_FALSE(game.IsShown("CardZoomPanel")) << "a swipe is not a tap";
     game.Wheel(game.Get("CollectionGrid").GetScreenPosition(), -30);
     game.Step();
     Shot("collection_end");

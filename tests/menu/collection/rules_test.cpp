@@ -34,11 +34,13 @@ protected:
         AddCard("D", "白泽", "5", 2, 1, 1, 20);
         AddCard("s", "法术", "1", 1, 0, 0, 1).type = CardType::Spell;
         AddCard("t", "衍生", "1", 1, 0, 0, 1).deckbuilding = false;
-        profile.cards = {{"a", "", 3}, {"b", "plain", 1}, {"b", "foil", 1}, {"c", "plain", 1}, {"D", "plain", 1}};
+        profile.cards = {
+            {"a", "", 3}, {"b", "plain", 1}, {"b", "foil", 1}, {"c", "plain", 1}, {"D", "plain", 1}};
     }
     ~CollectionRules() override { DataLoader::Unload(); }
 
-    CardData& AddCard(const char* id, const char* title, const char* rarity, int mana, int attack, int hp, int cost) {
+    CardData& AddCard(const char* id, const char* title, const char* rarity, int mana, int attack, int hp,
+                      int cost) {
         auto& card = Define<CardData>(id);
         card.title = title;
         card.type = CardType::Character;
@@ -110,14 +112,15 @@ TEST_F(CollectionRules, ADraftHoldsWhatIsOwnedUpToTheLimit) {
     draft.RemoveDeckCard(*CardData::Get("c"), *VariantData::GetDefault());
 
     const UserDeckData deck = draft.ToDeck("名");
-    EXPECT_EQ(deck.cards,
-              (std::vector<UserCardData>{{"c", "plain", 1}, {"a", "plain", 2}, {"b", "plain", 1}, {"b", "foil", 1}}));
+    EXPECT_EQ(deck.cards, (std::vector<UserCardData>{
+                              {"c", "plain", 1}, {"a", "plain", 2}, {"b", "plain", 1}, {"b", "foil", 1}}));
     EXPECT_EQ(deck.hero, UserCardData("", "plain", 1));
 }
 
 TEST_F(CollectionRules, WeightedDraws) {
     pack->rarities = {{RarityData::Get("2"), 70}, {RarityData::Get("3"), 25}, {RarityData::Get("4"), 5}};
-    for (const auto& [chance, rank] : {std::pair(0.0, 2), {0.699, 2}, {0.701, 3}, {0.949, 3}, {0.951, 4}, {1.0, 1}})
+    for (const auto& [chance, rank] :
+         {std::pair(0.0, 2), {0.699, 2}, {0.701, 3}, {0.949, 3}, {0.951, 4}, {1.0, 1}})
         EXPECT_EQ(GetRandomRarity(*pack, false, chance)->rank, rank) << chance;
     EXPECT_EQ(GetRandomRarity(*pack, true, 0.99)->rank, 1) << "the first card has a table of its own";
 
