@@ -130,6 +130,8 @@ TEST_F(Hub, SearchesNameTheirGroupAndEndByThemselvesWithoutAServer) {
     game.Advance(0.5);
     EXPECT_TRUE(game.IsShown("no_server_notice"));
     EXPECT_TRUE(game.CanTap("solo_simple"));
+    game.Advance(4);
+    EXPECT_FALSE(game.IsShown("no_server_notice"));
 }
 
 TEST_F(Hub, WatchingJoinsTheFriendsLastListedMatch) {
