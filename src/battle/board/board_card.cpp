@@ -85,17 +85,15 @@ void BoardCard::Update() {
     Node().SetWorldPosition(MoveTowards(Node().GetWorldPosition(), GetTargetPos(), kMoveSpeed * delta));
     card_shadow->SetActive(!destroyed && timer > kShadowAppears);
 
-    const Card* card = destroyed ? nullptr : game->GetCard(card_uid);
+    const Card* card = destroyed ? nullptr : game->GetBoardCard(card_uid);
     const bool held = IsOwn(card) && PlayerControls::GetSelectedCard() == card;
     Node().SetSortingOrder(order + (held ? kHeldOrder : 0));
     ShowAbilityButtons(*game, held ? card : nullptr);
     if (card) {
         canvas->SetActive(timer > kCanvasAppears);
-        // A card that waits for a projectile to kill it has already been made whole again in its pile.
         if (!IsDamagedDelayed())
             prev_hp = card->GetHP();
-        if (game->IsOnBoard(card))
-            ShowFace(*card);
+        ShowFace(*card);
     }
     ShowReadiness(*game, card);
     if (status_group) {

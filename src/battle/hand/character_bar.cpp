@@ -49,9 +49,11 @@ void CharacterLine::SetLine(const Card* card) {
         Hide();
         return;
     }
-    // The pile has shifted under the pointer: what is held now is not what was picked up.
-    if (std::exchange(card_uid, card->uid) != card->uid)
+    // The pile has shifted: the next card must not stay in the pointer's grip, or fly back from the board.
+    if (std::exchange(card_uid, card->uid) != card->uid) {
         LetGo();
+        Node().SetPosition(start_pos);
+    }
     card_img->SetSprite(card->Data()->art_board);
     SetActive(true);
     ShowState(*card);
@@ -60,7 +62,6 @@ void CharacterLine::SetLine(const Card* card) {
 void CharacterLine::Hide() {
     card_uid.clear();
     SetActive(false);
-    Node().SetPosition(start_pos);
 }
 
 bool CharacterLine::IsCardOnBoard() const {

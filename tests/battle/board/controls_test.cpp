@@ -201,6 +201,32 @@ TEST_F(Controls, AFingerReadsACardAndCastsItsAbility) {
     EXPECT_GT(ServerCard(archer).GetCooldown(ServerCard(archer).GetAbility(AbilityTrigger::Activate)), 0);
 }
 
+TEST_F(Controls, ATargetPromptIsAnsweredOnAnEmptySlotOrInAZone) {
+    const auto caster = PutOnBoard("kuafu", kOwnFront);
+    const auto ask = [&](std::string_view spell, int seat) {
+        ServerState().selector = SelectorType::SelectTarget;
+        ServerState().selector_player_id = seat;
+        ServerState().selector_caster_uid = caster;
+        ServerState().selector_ability_id = CardData::Get(spell)->abilities.front()->id;
+        Sync();
+    };
+
+    ask("sadou", 1);
+    EXPECT_TRUE(LitSlots().empty());
+    ask("sadou", 0);
+    EXPECT_EQ(LitSlots().size(), 5U);
+    TapAt(PointOf(kOwnBack));
+    Settle();
+    EXPECT_TRUE(ServerState().IsCardOnSlot(kOwnBack));
+
+    Seat(0).hp = 1;
+    ask("nvwashi", 0);
+    const Rect zone = Get("own_zone").GetWorldBounds();
+    TapAt(Camera::WorldToScreen({zone.x + 0.1F, zone.Centre().y}));
+    Settle();
+    EXPECT_EQ(Seat(0).hp, 7);
+}
+
 TEST_F(Controls, SeatOneSeesItsOwnCardsOnTheLeft) {
     const auto ours = PutOnBoard("kuafu", kOwnFront);
     const auto theirs = PutOnBoard("yecha", kFoeFront);
