@@ -4,6 +4,7 @@
 #include "core/state/game.h"
 #include "platform/random.h"
 #include "platform/task.h"
+#include "tools/game_tool.h"
 
 namespace Vyrmane::AI {
 
@@ -39,7 +40,7 @@ private:
 
     Task<> turn_;
     Task<> selection_;
-    Random rand_;
+    Random rand_{GameTool::GenerateRandomUInt64()};  ///< So that one seed repeats a whole match.
 };
 
 }  // namespace Vyrmane::AI

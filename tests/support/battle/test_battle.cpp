@@ -46,6 +46,7 @@ TestBattle::~TestBattle() {
 
 void TestBattle::StartMatch(const std::string& scene) {
     Load(scene);
+    LocalServer().GetGameplay().GetRandom().Seed(GameTool::GenerateRandomUInt64());
     AwaitMatch();
 }
 
