@@ -43,13 +43,16 @@ std::vector<T>& PickXRandom(std::vector<T>& source, std::vector<T>& dest, int x,
 
 // These copy into the storage that the destination already has, so a warm clone does not allocate.
 
-inline void CloneList(const std::vector<std::string>& source, std::vector<std::string>& dest) {
-    dest = source;
-}
-
 template <class T>
 void CloneListRef(const std::vector<T>& source, std::vector<T>& dest) {
-    dest = source;
+    if (source.empty())  // As most lists of most cards are; this saves the call.
+        dest.clear();
+    else
+        dest = source;
+}
+
+inline void CloneList(const std::vector<std::string>& source, std::vector<std::string>& dest) {
+    CloneListRef(source, dest);
 }
 
 template <class T>

@@ -160,6 +160,29 @@ TEST_F(Turns, AnAttackWaitsForAbilitiesThenSecretsAndForEachPause) {
     EXPECT_EQ(table.Seat(0).history_list.back().type, GameAction::SecretTriggered);
 }
 
+TEST_F(Turns, AVariantOfTheRulesIsFollowedByTheEngineAndItsQueue) {
+    struct UnguardedGame : Game {
+        using Game::CanAttackTarget;
+        bool CanAttackTarget(const Card*, const Player*, bool) const override { return true; }
+    };
+    struct DoubleHits : Gameplay::GameLogic {
+        DoubleHits() : GameLogic(/*is_ai=*/true) {}
+        void ResolveAttackPlayerHit(Card* attacker, Player* target, bool skip_cost) override {
+            GameLogic::ResolveAttackPlayerHit(attacker, target, /*skip_cost=*/true);
+            GameLogic::ResolveAttackPlayerHit(attacker, target, skip_cost);
+        }
+    };
+    Table table;
+    const Card* knight = table.PutOnBoard("knight", {1, 1, 0});
+    table.PutOnBoard("soldier", {1, 1, 1});
+    UnguardedGame game;
+    Game::Clone(table.game, game);
+    DoubleHits logic;
+    logic.SetData(&game);
+    logic.AttackPlayer(game.GetCard(knight->uid), game.GetPlayer(1));
+    EXPECT_EQ(game.players[1].hp, 14);
+}
+
 TEST_F(Turns, DrawingRecyclesTheDiscardPileAndStopsAtAFullHand) {
     Table table;
     GameplayData::Edit().cards_max = 3;

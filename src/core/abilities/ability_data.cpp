@@ -1,6 +1,7 @@
 #include "core/abilities/ability_data.h"
 
 #include "core/abilities/stat_effects.h"
+#include "core/content/data_loader.h"
 #include "core/rules/game_logic.h"
 #include "platform/text.h"
 
@@ -40,6 +41,12 @@ void ApplyOngoing(const AbilityData& ability, GameLogic& logic, Card& caster, Ta
 }
 
 }  // namespace
+
+void AbilityData::Load(const std::string& folder) {
+    if (GetAll().empty()) {
+        DataLoader::LoadFolder(folder);
+    }
+}
 
 std::string AbilityData::GetDesc(const CardData* card) const {
     std::string text = Texts::Replace(desc, "<name>", card ? card->title : "");

@@ -37,6 +37,10 @@ struct AbilityData : Definition<AbilityData> {
                effects, status, value, duration, chain_abilities, cooldown, board_fx, caster_fx, target_fx,
                projectile_fx, cast_audio, target_audio, charge_target, title, desc)
 
+    /// Does nothing once abilities are loaded. They name statuses, traits and cards, so the rest of the
+    /// folder's content is loaded with them.
+    static void Load(const std::string& folder);
+
     const std::string& GetTitle() const { return title; }
     const std::string& GetDesc() const { return desc; }
     /// `desc` with "<name>", "<value>" and "<duration>" filled in.
@@ -85,8 +89,11 @@ struct AbilityData : Definition<AbilityData> {
                                             ListSwap<Slot>& scratch) const;
     const std::vector<const CardData*>& GetCardDataTargets(const Game& game, const Card& caster,
                                                            ListSwap<const CardData*>& scratch) const;
-    /// For a caller that keeps no scratch lists.
+    // For a caller that keeps no scratch lists.
     std::vector<Card*> GetCardTargets(const Game& game, const Card& caster) const;
+    std::vector<Player*> GetPlayerTargets(Game& game, const Card& caster) const;
+    std::vector<Slot> GetSlotTargets(const Game& game, const Card& caster) const;
+    std::vector<const CardData*> GetCardDataTargets(const Game& game, const Card& caster) const;
     bool IsCardSelectionValid(const Game& game, const Card& caster, const Card& card,
                               ListSwap<Card*>& scratch) const;
 

@@ -21,8 +21,8 @@ void ForEachSearchablePile(const Game& game, Visit visit) {
 Card* FindNamedCard(const Game& game, const Card& caster, AbilityTarget target) {
     switch (target) {
         case AbilityTarget::Self:
-            return const_cast<Card*>(
-                &caster);  // Like every pile, the list refers to the game's mutable cards.
+            // Like every pile, the list refers to the game's mutable cards.
+            return const_cast<Card*>(&caster);
         case AbilityTarget::EquippedCard:
             return game.GetEquipPartner(caster);
         case AbilityTarget::AbilityTriggerer:
@@ -122,11 +122,6 @@ const CardList& AbilityData::GetCardTargets(const Game& game, const Card& caster
     return Filtered({game, *this, caster}, targets, scratch);
 }
 
-CardList AbilityData::GetCardTargets(const Game& game, const Card& caster) const {
-    ListSwap<Card*> scratch;
-    return GetCardTargets(game, caster, scratch);
-}
-
 bool AbilityData::IsCardSelectionValid(const Game& game, const Card& caster, const Card& card,
                                        ListSwap<Card*>& scratch) const {
     return FindCard(GetCardTargets(game, caster, scratch), card.uid) != nullptr;
@@ -165,6 +160,26 @@ const std::vector<const CardData*>& AbilityData::GetCardDataTargets(
             [&](const CardData* definition) { return AreTargetConditionsMet(game, caster, *definition); });
     }
     return Filtered({game, *this, caster}, targets, scratch);
+}
+
+std::vector<Card*> AbilityData::GetCardTargets(const Game& game, const Card& caster) const {
+    ListSwap<Card*> scratch;
+    return GetCardTargets(game, caster, scratch);
+}
+
+std::vector<Player*> AbilityData::GetPlayerTargets(Game& game, const Card& caster) const {
+    ListSwap<Player*> scratch;
+    return GetPlayerTargets(game, caster, scratch);
+}
+
+std::vector<Slot> AbilityData::GetSlotTargets(const Game& game, const Card& caster) const {
+    ListSwap<Slot> scratch;
+    return GetSlotTargets(game, caster, scratch);
+}
+
+std::vector<const CardData*> AbilityData::GetCardDataTargets(const Game& game, const Card& caster) const {
+    ListSwap<const CardData*> scratch;
+    return GetCardDataTargets(game, caster, scratch);
 }
 
 }  // namespace Vyrmane

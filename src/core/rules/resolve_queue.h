@@ -84,26 +84,28 @@ class ResolveQueue {
 public:
     /// With `skip_delay`, everything resolves within the call that started it.
     ResolveQueue(const Game* game, bool skip_delay) : game_data(game), skip_delay(skip_delay) {}
+    virtual ~ResolveQueue() = default;
 
     void SetData(const Game* game) { game_data = game; }
     /// Counts the delay down, and resumes when it is over.
-    void Update(float seconds);
+    virtual void Update(float seconds);
 
     // Each ignores an element that lacks a participant.
-    void AddAbility(const AbilityData* ability, Card* caster, Card* triggerer,
-                    AbilityQueueElement::Callback callback);
-    void AddSecret(AbilityTrigger trigger, Card* secret, Card* triggerer,
-                   SecretQueueElement::Callback callback);
-    void AddAttack(Card* attacker, Card* target, AttackQueueElement::Callback callback, bool skip_cost);
-    void AddAttack(Card* attacker, Player* target, AttackQueueElement::PlayerCallback callback,
-                   bool skip_cost);
-    void AddCallback(std::function<void()> callback);
+    virtual void AddAbility(const AbilityData* ability, Card* caster, Card* triggerer,
+                            AbilityQueueElement::Callback callback);
+    virtual void AddSecret(AbilityTrigger trigger, Card* secret, Card* triggerer,
+                           SecretQueueElement::Callback callback);
+    virtual void AddAttack(Card* attacker, Card* target, AttackQueueElement::Callback callback,
+                           bool skip_cost);
+    virtual void AddAttack(Card* attacker, Player* target, AttackQueueElement::PlayerCallback callback,
+                           bool skip_cost);
+    virtual void AddCallback(std::function<void()> callback);
 
     /// Resolves the one element that is next.
-    void Resolve();
+    virtual void Resolve();
     /// Resolves until something stops it. A call from inside an element is left to the loop already running.
-    void ResolveAll();
-    void ResolveAll(float delay_seconds);
+    virtual void ResolveAll();
+    virtual void ResolveAll(float delay_seconds);
     /// Runs `step` as if it were an element, so that nothing it queues resolves before it is done.
     template <class Step>
     void ResolveAllAfter(Step step) {
@@ -114,11 +116,11 @@ public:
     }
 
     /// Never shortens a running delay.
-    void SetDelay(float seconds);
-    bool CanResolve() const;
-    bool IsResolving() const { return is_resolving || resolve_delay > 0; }
+    virtual void SetDelay(float seconds);
+    virtual bool CanResolve() const;
+    virtual bool IsResolving() const { return is_resolving || resolve_delay > 0; }
     /// Drops the pending work. A running delay goes on.
-    void Clear();
+    virtual void Clear();
 
     Fifo<AbilityQueueElement>& GetAbilityQueue() { return ability_queue; }
     Fifo<SecretQueueElement>& GetSecretQueue() { return secret_queue; }

@@ -17,6 +17,7 @@ namespace Vyrmane {
 
 class Card;
 class CardCharacter;
+class CardStore;
 class Game;
 class Player;
 
@@ -98,14 +99,24 @@ public:
     Card() = default;
     Card(const Card&) = delete;
     Card& operator=(const Card&) = delete;
-    virtual ~Card() = default;
 
     /// Makes a card that `game` owns and `player` lists in `cards_all`. The caller puts it in a pile.
     static Card* Create(Game& game, const CardData& definition, const VariantData* variant, Player& player);
     static Card* Create(Game& game, const CardData& definition, const VariantData* variant, Player& player,
                         std::string_view uid);
+
+    // Cloning. A game's cards are copied first, all together; piles are then pointed at the copies.
+
     /// Gives `dest` every value of `source`, reusing its memory.
     static void Clone(const Card& source, Card& dest);
+    /// Adds a copy of `source` to `store`, in a spare card of the same kind when there is one.
+    static Card& CloneNew(const Card& source, CardStore& store);
+    /// Makes `dest` hold a copy of each card of `source`, and nothing else.
+    static void CloneDict(const CardStore& source, CardStore& dest);
+    /// Points `dest` at the copy of `source` that `CloneDict` left in `copies`; at nothing for null.
+    static void CloneNull(const CardStore& copies, const Card* source, Card*& dest);
+    /// The same for each entry of a pile.
+    static void CloneListRef(const CardStore& copies, const CardList& source, CardList& dest);
 
     /// Never null for a card of a `Game`.
     const CardData* Data() const { return data; }
@@ -123,14 +134,14 @@ public:
     }
 
     /// Takes the ids, base stats, traits and abilities of a definition. Damage and statuses stay.
-    void SetCard(const CardData& definition, const VariantData* variant);
+    virtual void SetCard(const CardData& definition, const VariantData* variant);
     /// For the decoder: finds the definitions that the ids name, and forgets unknown abilities and traits.
     void ResolveDefinitions();
 
-    int GetAttack() const { return std::max(attack + attack_ongoing, 0); }
-    int GetHP() const { return std::max(hp + hp_ongoing - damage, 0); }
-    int GetHPMax() const { return std::max(hp + hp_ongoing, 0); }
-    int GetMana() const { return std::max(mana + mana_ongoing, 0); }
+    virtual int GetAttack() const { return std::max(attack + attack_ongoing, 0); }
+    virtual int GetHP() const { return std::max(hp + hp_ongoing - damage, 0); }
+    virtual int GetHPMax() const { return std::max(hp + hp_ongoing, 0); }
+    virtual int GetMana() const { return std::max(mana + mana_ongoing, 0); }
 
     bool HasTrait(TraitKey key) const { return GetTrait(key) || GetOngoingTrait(key); }
 
@@ -164,22 +175,24 @@ public:
     void ReduceCooldowns();
 
     virtual bool CanAttack() const { return false; }
-    bool CanMove() const { return !HasStatus(StatusType::Paralysed) && !HasStatus(StatusType::Sleep); }
-    bool CanDoAbilities() const { return !HasStatus(StatusType::Silenced); }
-    bool CanDoActivatedAbilities() const { return CanMove() && CanDoAbilities(); }
-    bool CanDoAnyAction() const { return CanAttack() || CanMove() || CanDoActivatedAbilities(); }
+    virtual bool CanMove() const {
+        return !HasStatus(StatusType::Paralysed) && !HasStatus(StatusType::Sleep);
+    }
+    virtual bool CanDoAbilities() const { return !HasStatus(StatusType::Silenced); }
+    virtual bool CanDoActivatedAbilities() const { return CanMove() && CanDoAbilities(); }
+    virtual bool CanDoAnyAction() const { return CanAttack() || CanMove() || CanDoActivatedAbilities(); }
 
     /// Readies the card for its owner's turn.
     virtual void Refresh() { exhausted = false; }
     /// Also wears an extra mana cost down by 1, to no less than 1.
-    void ReduceStatusDurations();
-    void ClearOngoing() {
+    void ReduceStatusDurations() override;
+    void ClearOngoing() override {
         Combatant::ClearOngoing();
         abilities_ongoing.clear();
         mana_ongoing = attack_ongoing = hp_ongoing = 0;
     }
     /// Undoes everything that play did to the card. Uid, owner and slot stay.
-    void Clear();
+    virtual void Clear();
     /// Puts a card that has just left its pile where discarded cards of its kind go.
     virtual void OnDiscarded(Player& owner, CardList& shared_discard);
 

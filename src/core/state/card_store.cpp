@@ -29,11 +29,4 @@ bool CardStore::Owns(const Card& card) const {
     return card.store_index < count && cards[card.store_index].get() == &card;
 }
 
-void CardStore::CloneFrom(const CardStore& source) {
-    count = 0;
-    for (const auto& original : source.All()) {
-        Card::Clone(*original, Recycle(original->AsCharacter() != nullptr));
-    }
-}
-
 }  // namespace Vyrmane

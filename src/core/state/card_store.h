@@ -19,14 +19,9 @@ public:
     std::span<const std::unique_ptr<Card>> All() const { return {cards.data(), count}; }
     bool Owns(const Card& card) const;
 
-    /// Makes this store hold a copy of each card of `source`, and nothing else.
-    void CloneFrom(const CardStore& source);
-    /// After `CloneFrom`: the copy of a card of that source. Null for null.
-    Card* CopyOf(const Card* original) const {
-        return original ? cards[original->store_index].get() : nullptr;
-    }
-
 private:
+    friend class Card;  // Its cloning fills a store in the order of another.
+
     /// Appends a card of the wanted kind, which may hold the values of its former life.
     Card& Recycle(bool is_character);
 

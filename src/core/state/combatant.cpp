@@ -21,7 +21,7 @@ void Combatant::AddToTrait(std::vector<CardTrait>& list, TraitKey key, int value
     if (CardTrait* entry = Find(list, key)) {
         entry->value += value;
     } else if (key.trait) {
-        list.push_back({key.trait, value});
+        list.emplace_back(key, value);
     }
 }
 

@@ -6,10 +6,21 @@
 #include "core/content/card_attributes.h"
 #include "core/content/enums.h"
 #include "platform/record.h"
+#include "tools/game_tool.h"
 
 namespace Vyrmane {
 
-struct CardStatus {
+/// Cloning for an entry that is a plain value.
+template <class Entry>
+struct ValueCloning {
+    static Entry CloneNew(const Entry& source) { return source; }
+    static void Clone(const Entry& source, Entry& dest) { dest = source; }
+    static void CloneList(const std::vector<Entry>& source, std::vector<Entry>& dest) {
+        GameTool::CloneListRef(source, dest);
+    }
+};
+
+struct CardStatus : ValueCloning<CardStatus> {
     StatusType type = StatusType::None;
     int value = 0;
     int duration = 1;  ///< Turn ends left, unless permanent.
@@ -25,14 +36,6 @@ struct CardStatus {
     const StatusData* Data() const { return StatusData::Get(type); }
 };
 
-struct CardTrait {
-    DefinitionId<TraitData> id;
-    int value = 0;
-    VYR_RECORD(CardTrait, id, value)
-
-    const TraitData* Data() const { return id; }
-};
-
 /// A trait argument: its definition or its id. Null, or an id that no trait has, names nothing.
 struct TraitKey {
     const TraitData* trait;
@@ -41,6 +44,17 @@ struct TraitKey {
     TraitKey(std::string_view id) : trait(TraitData::Get(id)) {}
     TraitKey(const std::string& id) : trait(TraitData::Get(id)) {}
     TraitKey(const char* id) : trait(TraitData::Get(id)) {}
+};
+
+struct CardTrait : ValueCloning<CardTrait> {
+    DefinitionId<TraitData> id;
+    int value = 0;
+    VYR_RECORD(CardTrait, id, value)
+
+    CardTrait() = default;
+    CardTrait(TraitKey key, int amount) : id(key.trait), value(amount) {}
+
+    const TraitData* Data() const { return id; }
 };
 
 /// What cards and players have in common: traits and statuses. Each comes as a lasting list and as an ongoing
@@ -52,9 +66,13 @@ public:
     std::vector<CardStatus> status;
     std::vector<CardStatus> ongoing_status;
 
+    virtual ~Combatant() = default;
+
     const CardTrait* GetTrait(TraitKey key) const { return Find(traits, key); }
     const CardTrait* GetOngoingTrait(TraitKey key) const { return Find(ongoing_traits, key); }
-    int GetTraitValue(TraitKey key) const { return ValueOf(GetTrait(key)) + ValueOf(GetOngoingTrait(key)); }
+    virtual int GetTraitValue(TraitKey key) const {
+        return ValueOf(GetTrait(key)) + ValueOf(GetOngoingTrait(key));
+    }
     std::vector<CardTrait> GetAllTraits() const;
     void SetTrait(TraitKey key, int value);
     void AddTrait(TraitKey key, int value);
@@ -66,7 +84,7 @@ public:
     const CardStatus* GetStatus(StatusType type) const { return Find(status, type); }
     const CardStatus* GetOngoingStatus(StatusType type) const { return Find(ongoing_status, type); }
     bool HasStatus(StatusType type) const { return GetStatus(type) || GetOngoingStatus(type); }
-    int GetStatusValue(StatusType type) const {
+    virtual int GetStatusValue(StatusType type) const {
         return ValueOf(GetStatus(type)) + ValueOf(GetOngoingStatus(type));
     }
     std::vector<CardStatus> GetAllStatus() const;
@@ -77,11 +95,16 @@ public:
     void RemoveStatus(StatusType type);
 
     /// Counts one turn end off every status that is not permanent.
-    void ReduceStatusDurations();
-    void ClearOngoing() {
+    virtual void ReduceStatusDurations();
+    virtual void ClearOngoing() {
         ongoing_status.clear();
         ongoing_traits.clear();
     }
+
+protected:
+    Combatant() = default;
+    Combatant(Combatant&&) = default;
+    Combatant& operator=(Combatant&&) = default;
 
 private:
     static bool Matches(const CardTrait& entry, TraitKey key) { return entry.Data() == key.trait; }

@@ -39,6 +39,7 @@ VYR_ENUM_NAME(SelectorType)
 ///
 /// The game owns its cards: a `Card*` is good until the game is destroyed or cloned into. Queries change
 /// nothing, and answer false or null for a null argument or an unknown id. Uid fields are empty for none.
+/// The rule questions are virtual, so that a variant of the rules can answer them its own way.
 class Game {
 public:
     std::string game_uid;
@@ -74,11 +75,14 @@ public:
     Game(std::string uid, int nb_players);
     Game(Game&&) = default;
     Game& operator=(Game&&) = default;
+    virtual ~Game() = default;
 
     /// Makes `dest` answer every rule question as `source` does, sharing nothing mutable with it. Allocates
     /// only for what `dest` has never had to hold. See `Player::Clone` for what is left out.
     static void Clone(const Game& source, Game& dest);
     static std::unique_ptr<Game> CloneNew(const Game& source);
+    /// Copies a set of abilities, such as `ability_played`.
+    static void CloneHash(const std::vector<AbilityId>& source, std::vector<AbilityId>& dest);
 
     /// The first broken invariant, in words, or empty when the state is sound: seats numbered in order, no
     /// null or foreign entries, one card per uid, each card in at most one pile and with its owner, one per
@@ -117,13 +121,13 @@ public:
 
     bool HasStarted() const { return state != GameState::Connecting; }
     bool HasEnded() const { return state == GameState::GameEnded; }
-    bool AreAllPlayersReady() const;
-    bool AreAllPlayersConnected() const;
-    bool IsPlayerTurn(const Player* player) const;
+    virtual bool AreAllPlayersReady() const;
+    virtual bool AreAllPlayersConnected() const;
+    virtual bool IsPlayerTurn(const Player* player) const;
     /// It is the player's turn and no prompt is open.
-    bool IsPlayerActionTurn(const Player* player) const;
+    virtual bool IsPlayerActionTurn(const Player* player) const;
     /// A prompt is waiting for this player, whose turn it need not be.
-    bool IsPlayerSelectorTurn(const Player* player) const;
+    virtual bool IsPlayerSelectorTurn(const Player* player) const;
 
     bool WasAbilityPlayed(const AbilityData& ability) const {
         return std::find(ability_played.begin(), ability_played.end(), &ability) != ability_played.end();
@@ -154,17 +158,17 @@ public:
     /// Whether the card is a seat's hero, which lies in no pile and never enters one.
     bool IsHero(const Card* card) const { return card && GetOwner(*card).hero == card; }
 
-    Player* GetRandomPlayer(Random& random);
+    virtual Player* GetRandomPlayer(Random& random);
     /// Null when the seat that was drawn has no board card.
-    Card* GetRandomBoardCard(Random& random);
-    Slot GetRandomSlot(Random& random);
+    virtual Card* GetRandomBoardCard(Random& random);
+    virtual Slot GetRandomSlot(Random& random);
 
     // Moving cards.
 
-    void AddToSharedDeck(Card* card);
-    void AddToSharedDiscard(Card* card);
-    void AddRangeToSharedDeck(const CardList& cards);
-    void AddRangeToSharedDiscard(const CardList& cards);
+    virtual void AddToSharedDeck(Card* card);
+    virtual void AddToSharedDiscard(Card* card);
+    virtual void AddRangeToSharedDeck(const CardList& cards);
+    virtual void AddRangeToSharedDiscard(const CardList& cards);
     /// Takes the card out of whichever pile holds it, shared or not, and off its bearer.
     void RemoveFromPiles(const Card* card);
     /// Makes `owner` the card's only owner. It does not touch the piles.
@@ -175,25 +179,25 @@ public:
     // Rule questions. None of them asks whose turn it is.
 
     /// Whether a hand card may be played on `slot`.
-    bool CanPlayCard(const Card* card, Slot slot, bool skip_cost = false) const;
+    virtual bool CanPlayCard(const Card* card, Slot slot, bool skip_cost = false) const;
     /// The same for a character that has recovered. It does not ask where the card lies.
-    bool CanPlayCharacter(const Card* card, Slot slot, bool skip_cost = false) const;
-    bool CanMoveCard(const Card* card, Slot slot, bool skip_cost = false) const;
-    bool CanAttackTarget(const Card* attacker, const Player* target, bool skip_cost = false) const;
-    bool CanAttackTarget(const Card* attacker, const Card* target, bool skip_cost = false) const;
+    virtual bool CanPlayCharacter(const Card* card, Slot slot, bool skip_cost = false) const;
+    virtual bool CanMoveCard(const Card* card, Slot slot, bool skip_cost = false) const;
+    virtual bool CanAttackTarget(const Card* attacker, const Player* target, bool skip_cost = false) const;
+    virtual bool CanAttackTarget(const Card* attacker, const Card* target, bool skip_cost = false) const;
     /// Whether an activated ability is ready. It does not ask where the card lies or whose ability it is.
-    bool CanCastAbility(const Card* card, const AbilityData* ability) const;
+    virtual bool CanCastAbility(const Card* card, const AbilityData* ability) const;
     /// Whether the card is a hero, on the board or worn, and the ability its own or its equipment's.
     bool WieldsAbility(const Card* card, const AbilityData* ability) const;
     /// Whether an option of a choice prompt may be taken.
-    bool CanSelectAbility(const Card* card, const AbilityData* ability) const;
+    virtual bool CanSelectAbility(const Card* card, const AbilityData* ability) const;
     /// Whether the card or its equipment has an activated ability that is ready and has a target.
-    bool HasAnyUsableAbility(const Card* card) const;
-    bool CanAnyPlayAbilityTrigger(const Card* card) const;
-    bool IsPlayTargetValid(const Card* caster, const Player* target) const;
-    bool IsPlayTargetValid(const Card* caster, const Card* target) const;
+    virtual bool HasAnyUsableAbility(const Card* card) const;
+    virtual bool CanAnyPlayAbilityTrigger(const Card* card) const;
+    virtual bool IsPlayTargetValid(const Card* caster, const Player* target) const;
+    virtual bool IsPlayTargetValid(const Card* caster, const Card* target) const;
     /// The target is the player that the slot stands for, else the card on it, else the slot itself.
-    bool IsPlayTargetValid(const Card* caster, Slot target) const;
+    virtual bool IsPlayTargetValid(const Card* caster, Slot target) const;
 
 private:
     bool HasSeat(int id) const { return id >= 0 && static_cast<size_t>(id) < players.size(); }

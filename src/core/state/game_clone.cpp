@@ -1,13 +1,13 @@
 #include "core/state/game.h"
+#include "tools/game_tool.h"
 
-// The AI clones a state for every node of its search. Most lists of most cards are empty and most texts are
-// already right in a pooled destination, so the helpers below test for that before they copy.
+// The AI clones a state for every node of its search. Most texts are empty, or already right in a pooled
+// destination, so that is tested before they are copied.
 
 namespace Vyrmane {
 namespace {
 
-template <class Container>
-void Copy(const Container& source, Container& dest) {
+void Copy(const std::string& source, std::string& dest) {
     if (source.empty()) {
         dest.clear();
     } else {
@@ -16,15 +16,10 @@ void Copy(const Container& source, Container& dest) {
 }
 
 void CopyTraitsAndStatuses(const Combatant& source, Combatant& dest) {
-    Copy(source.traits, dest.traits);
-    Copy(source.ongoing_traits, dest.ongoing_traits);
-    Copy(source.status, dest.status);
-    Copy(source.ongoing_status, dest.ongoing_status);
-}
-
-void CopyPile(const CardList& source, CardList& dest, const CardStore& dest_cards) {
-    dest.resize(source.size());
-    std::ranges::transform(source, dest.begin(), [&](const Card* card) { return dest_cards.CopyOf(card); });
+    CardTrait::CloneList(source.traits, dest.traits);
+    CardTrait::CloneList(source.ongoing_traits, dest.ongoing_traits);
+    CardStatus::CloneList(source.status, dest.status);
+    CardStatus::CloneList(source.ongoing_status, dest.ongoing_status);
 }
 
 }  // namespace
@@ -49,11 +44,35 @@ void Card::Clone(const Card& source, Card& dest) {
     dest.hp_ongoing = source.hp_ongoing;
     Copy(source.equipped_uid, dest.equipped_uid);
     CopyTraitsAndStatuses(source, dest);
-    Copy(source.abilities, dest.abilities);
-    Copy(source.abilities_ongoing, dest.abilities_ongoing);
-    Copy(source.ability_chants, dest.ability_chants);
+    GameTool::CloneListRef(source.abilities, dest.abilities);
+    GameTool::CloneListRef(source.abilities_ongoing, dest.abilities_ongoing);
+    GameTool::CloneListRef(source.ability_chants, dest.ability_chants);
     if (CardCharacter* character = dest.AsCharacter(); character && source.AsCharacter()) {
         character->attack_count = source.AsCharacter()->attack_count;
+    }
+}
+
+Card& Card::CloneNew(const Card& source, CardStore& store) {
+    Card& copy = store.Recycle(source.AsCharacter() != nullptr);
+    Clone(source, copy);
+    return copy;
+}
+
+void Card::CloneDict(const CardStore& source, CardStore& dest) {
+    dest.count = 0;
+    for (const auto& card : source.All()) {
+        CloneNew(*card, dest);
+    }
+}
+
+void Card::CloneNull(const CardStore& copies, const Card* source, Card*& dest) {
+    dest = source ? copies.cards[source->store_index].get() : nullptr;
+}
+
+void Card::CloneListRef(const CardStore& copies, const CardList& source, CardList& dest) {
+    dest.resize(source.size());
+    for (size_t index = 0; index < source.size(); ++index) {
+        CloneNull(copies, source[index], dest[index]);
     }
 }
 
@@ -66,19 +85,23 @@ void Player::Clone(const Player& source, Player& dest, const CardStore& dest_car
     dest.mana = source.mana;
     dest.mana_max = source.mana_max;
     dest.kill_count = source.kill_count;
-    dest.hero = dest_cards.CopyOf(source.hero);
-    CopyPile(source.cards_all, dest.cards_all, dest_cards);
+    Card::CloneNull(dest_cards, source.hero, dest.hero);
+    Card::CloneListRef(dest_cards, source.cards_all, dest.cards_all);
     for (const auto pile : kPiles) {
-        CopyPile(source.*pile, dest.*pile, dest_cards);
+        Card::CloneListRef(dest_cards, source.*pile, dest.*pile);
     }
     CopyTraitsAndStatuses(source, dest);
+}
+
+void Game::CloneHash(const std::vector<AbilityId>& source, std::vector<AbilityId>& dest) {
+    GameTool::CloneListRef(source, dest);
 }
 
 void Game::Clone(const Game& source, Game& dest) {
     if (&source == &dest) {
         return;
     }
-    dest.card_store.CloneFrom(source.card_store);
+    Card::CloneDict(source.card_store, dest.card_store);
     dest.game_uid = source.game_uid;
     dest.settings = source.settings;
     dest.first_player = source.first_player;
@@ -102,9 +125,9 @@ void Game::Clone(const Game& source, Game& dest) {
     Copy(source.ability_triggerer, dest.ability_triggerer);
     dest.rolled_value = source.rolled_value;
     dest.selected_value = source.selected_value;
-    Copy(source.ability_played, dest.ability_played);
-    CopyPile(source.shared_deck, dest.shared_deck, dest.card_store);
-    CopyPile(source.shared_discard, dest.shared_discard, dest.card_store);
+    CloneHash(source.ability_played, dest.ability_played);
+    Card::CloneListRef(dest.card_store, source.shared_deck, dest.shared_deck);
+    Card::CloneListRef(dest.card_store, source.shared_discard, dest.shared_discard);
 }
 
 std::unique_ptr<Game> Game::CloneNew(const Game& source) {

@@ -62,7 +62,8 @@ bool Game::CanPlayCharacter(const Card* card, Slot slot, bool skip_cost) const {
         return false;
     }
     const CardStatus* recovery = card->GetStatus(StatusType::AddManaCost);
-    return !(recovery && recovery->duration > 0) && CanPlaceCard(*card, slot, skip_cost);
+    const bool is_recovering = recovery && recovery->duration > 0;
+    return !is_recovering && CanPlaceCard(*card, slot, skip_cost);
 }
 
 bool Game::CanMoveCard(const Card* card, Slot slot, bool /*skip_cost*/) const {

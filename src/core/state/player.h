@@ -74,7 +74,7 @@ public:
 
     bool IsReady() const { return ready; }
     bool IsConnected() const { return connected || is_ai; }
-    bool IsDead() const { return hp <= 0; }
+    virtual bool IsDead() const { return hp <= 0; }
 
     /// Makes the card this seat's. To take it from another seat, use `Game::GiveCard`.
     void TakeOwnership(Card* card);
@@ -82,8 +82,8 @@ public:
     void AddCard(CardList& pile, Card* card);
     void RemoveCard(CardList& pile, const Card* card) { std::erase(pile, card); }
     /// Takes the card out of this seat's piles and off its bearer. It stays in `cards_all`.
-    void RemoveCardFromAllGroups(const Card* card);
-    void UnequipFromAllCards(const Card* equipment);
+    virtual void RemoveCardFromAllGroups(const Card* card);
+    virtual void UnequipFromAllCards(const Card* equipment);
 
     Card* GetCard(std::string_view uid) const { return FindCard(cards_all, uid); }
     Card* GetHandCard(std::string_view uid) const { return FindCard(cards_hand, uid); }
@@ -96,7 +96,7 @@ public:
     }
     bool IsOnBoard(const Card* card) const { return card && GetBoardCard(card->uid); }
     /// Null for an empty pile.
-    Card* GetRandomCard(const CardList& pile, Random& random) const;
+    virtual Card* GetRandomCard(const CardList& pile, Random& random) const;
 
     Slot GetRandomSlot(Random& random) const { return Slot::GetRandom(player_id, random); }
     /// Appends to `slots`, without emptying it first, and returns it.
@@ -105,17 +105,17 @@ public:
     std::vector<Slot> GetEmptySlots() const;
     std::vector<Slot> GetOccupiedSlots() const;
     /// `Slot::None` when there is none.
-    Slot GetRandomEmptySlot(Random& random) const { return PickSlot(random, false); }
-    Slot GetRandomOccupiedSlot(Random& random) const { return PickSlot(random, true); }
+    virtual Slot GetRandomEmptySlot(Random& random) const { return PickSlot(random, false); }
+    virtual Slot GetRandomOccupiedSlot(Random& random) const { return PickSlot(random, true); }
 
     /// Unlike a card's, this ignores ongoing traits.
     bool HasTrait(TraitKey key) const { return GetTrait(key) != nullptr; }
 
     /// A card whose cost is chosen at play is free until the choice is made.
-    bool CanPayMana(const Card* card) const;
-    void PayMana(const Card* card);
+    virtual bool CanPayMana(const Card* card) const;
+    virtual void PayMana(const Card* card);
     /// Abilities cost no mana: the card must be ready and the ability off cooldown.
-    bool CanPayAbility(const Card* card, const AbilityData* ability) const;
+    virtual bool CanPayAbility(const Card* card, const AbilityData* ability) const;
 
     void AddHistory(uint16_t type, const Card* card);
     void AddHistory(uint16_t type, const Card* card, const Card* target);

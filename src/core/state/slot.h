@@ -42,6 +42,7 @@ struct Slot {
     constexpr explicit Slot(int side) : p(side) {}
 
     constexpr bool operator==(const Slot&) const = default;
+    constexpr bool Equals(Slot other) const { return *this == other; }
 
     /// Whether column and row are on the board. Player slots are not.
     constexpr bool IsValid() const { return x >= x_min && x <= x_max && y >= y_min && y <= y_max && p >= 0; }
