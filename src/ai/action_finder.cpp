@@ -5,19 +5,20 @@
 namespace Vyrmane::AI {
 namespace {
 
-AIAction& Add(ActionList& list, uint16_t type, const Card& card, Slot slot = Slot::None) {
+/// Appends an action of `card` to `list`.
+AIAction& CreateAction(ActionList& list, uint16_t type, const Card& card, Slot slot = Slot::None) {
     return list.emplace_back(AIAction{.type = type, .card_uid = card.uid, .slot = slot});
 }
 
 void AddAimedSpell(const Game& game, const Card& card, ActionList& list) {
     for (const Player& player : game.players) {
         if (const Slot slot(player.player_id); game.CanPlayCard(&card, slot)) {
-            Add(list, GameAction::PlayCard, card, slot).target_player_id = player.player_id;
+            CreateAction(list, GameAction::PlayCard, card, slot).target_player_id = player.player_id;
         }
     }
     for (const Slot slot : Slot::GetAll()) {
         if (game.CanPlayCard(&card, slot)) {
-            AIAction& action = Add(list, GameAction::PlayCard, card, slot);
+            AIAction& action = CreateAction(list, GameAction::PlayCard, card, slot);
             if (const Card* occupant = game.GetSlotCard(slot)) {
                 action.target_uid = occupant->uid;
             }
@@ -32,11 +33,11 @@ void AddAttacks(const Game& game, const Card& card, ActionList& list) {
         }
         for (const Card* target : player.cards_board) {
             if (game.CanAttackTarget(&card, target)) {
-                Add(list, GameAction::Attack, card).target_uid = target->uid;
+                CreateAction(list, GameAction::Attack, card).target_uid = target->uid;
             }
         }
         if (game.CanAttackTarget(&card, &player)) {
-            Add(list, GameAction::AttackPlayer, card).target_player_id = player.player_id;
+            CreateAction(list, GameAction::AttackPlayer, card).target_player_id = player.player_id;
         }
     }
 }
@@ -44,7 +45,7 @@ void AddAttacks(const Game& game, const Card& card, ActionList& list) {
 void AddAbilities(const Game& game, const Card& card, ActionList& list) {
     for (const AbilityData* ability : card.GetAbilities()) {
         if (game.CanCastAbility(&card, ability) && ability->HasValidSelectTarget(game, card)) {
-            Add(list, GameAction::CastAbility, card).ability_id = ability;
+            CreateAction(list, GameAction::CastAbility, card).ability_id = ability;
         }
     }
 }
@@ -52,15 +53,15 @@ void AddAbilities(const Game& game, const Card& card, ActionList& list) {
 void AddTargetAnswers(const Game& game, const Card& caster, const AbilityData& ability, ActionList& list) {
     for (const Player& player : game.players) {
         if (ability.CanTarget(game, caster, player)) {
-            Add(list, GameAction::SelectPlayer, caster).target_player_id = player.player_id;
+            CreateAction(list, GameAction::SelectPlayer, caster).target_player_id = player.player_id;
         }
     }
     for (const Slot slot : Slot::GetAll()) {
         const Card* occupant = game.GetSlotCard(slot);
         if (occupant && ability.CanTarget(game, caster, *occupant)) {
-            Add(list, GameAction::SelectCard, caster).target_uid = occupant->uid;
+            CreateAction(list, GameAction::SelectCard, caster).target_uid = occupant->uid;
         } else if (!occupant && ability.CanTarget(game, caster, slot)) {
-            Add(list, GameAction::SelectSlot, caster, slot);
+            CreateAction(list, GameAction::SelectSlot, caster, slot);
         }
     }
 }
@@ -68,7 +69,7 @@ void AddTargetAnswers(const Game& game, const Card& caster, const AbilityData& a
 void AddChoiceAnswers(const Game& game, const Card& caster, const AbilityData& ability, ActionList& list) {
     for (int index = 0; index < std::ssize(ability.chain_abilities); ++index) {
         if (game.CanSelectAbility(&caster, ability.chain_abilities[index])) {
-            Add(list, GameAction::SelectChoice, caster).value = index;
+            CreateAction(list, GameAction::SelectChoice, caster).value = index;
         }
     }
 }
@@ -77,7 +78,7 @@ void AddChoiceAnswers(const Game& game, const Card& caster, const AbilityData& a
 void AddCostAnswers(const Game& game, const Card& caster, ActionList& list) {
     const int most = std::min(game.GetOwner(caster).mana, Gameplay::GameLogic::kMaxSelectedCost);
     for (int cost = most; cost >= 0; --cost) {
-        Add(list, GameAction::SelectCost, caster).value = cost;
+        CreateAction(list, GameAction::SelectCost, caster).value = cost;
     }
 }
 
@@ -106,7 +107,7 @@ void ActionFinder::AddActions(const Game& game, ActionList& list) {
         if (is_able(card) && player->CanPayMana(card)) {
             if (const Slot slot = GetEmptySlotByHPPreference(*player, *card);
                 game.CanPlayCharacter(card, slot)) {
-                Add(list, GameAction::PlayCharacter, *card, slot);
+                CreateAction(list, GameAction::PlayCharacter, *card, slot);
             }
         }
     }
@@ -122,7 +123,8 @@ void ActionFinder::AddCardPlays(const Game& game, const Card& card, ActionList& 
     if (definition.IsEquipment()) {
         for (const Card* bearer : owner.cards_board) {
             if (game.CanPlayCard(&card, bearer->slot)) {
-                Add(list, GameAction::PlayCard, card, bearer->slot).target_player_id = owner.player_id;
+                CreateAction(list, GameAction::PlayCard, card, bearer->slot).target_player_id =
+                    owner.player_id;
             }
         }
     } else if (definition.IsRequireTargetSpell()) {
@@ -130,7 +132,7 @@ void ActionFinder::AddCardPlays(const Game& game, const Card& card, ActionList& 
     } else {
         const Slot slot = definition.IsBoardCard() ? GetEmptySlotByHPPreference(owner, card) : Slot::None;
         if (game.CanPlayCard(&card, slot)) {
-            Add(list, GameAction::PlayCard, card, slot);
+            CreateAction(list, GameAction::PlayCard, card, slot);
         }
     }
 }
@@ -147,8 +149,8 @@ void ActionFinder::AddSelectActions(const Game& game, ActionList& list) {
         } else if (game.selector == SelectorType::SelectorChoice) {
             AddChoiceAnswers(game, *caster, *ability, list);
         } else {
-            for (const Card* offer : ability->GetCardTargets(game, *caster, card_array_)) {
-                Add(list, GameAction::SelectCard, *caster).target_uid = offer->uid;
+            for (const Card* offer : ability->GetCardTargets(game, *caster, card_array)) {
+                CreateAction(list, GameAction::SelectCard, *caster).target_uid = offer->uid;
             }
         }
     }
@@ -158,14 +160,14 @@ void ActionFinder::AddSelectActions(const Game& game, ActionList& list) {
 }
 
 Slot ActionFinder::GetEmptySlotByHPPreference(const Player& player, const Card& card) {
-    const std::vector<Slot>& empty = player.GetEmptySlots(slot_array_.Get());
+    const std::vector<Slot>& empty = player.GetEmptySlots(slot_array.Get());
     if (empty.empty()) {
         return Slot::None;
     }
     const int row = card.GetHP() < kFrontRowHP ? Slot::y_max : Slot::y_min;
-    std::vector<Slot>& preferred = slot_array_.GetOther(empty);
+    std::vector<Slot>& preferred = slot_array.GetOther(empty);
     std::ranges::copy_if(empty, std::back_inserter(preferred), [&](Slot slot) { return slot.y == row; });
-    return preferred.empty() ? random_gen_.Pick(empty) : random_gen_.Pick(preferred);
+    return preferred.empty() ? random_gen.Pick(empty) : random_gen.Pick(preferred);
 }
 
 }  // namespace Vyrmane::AI

@@ -22,7 +22,7 @@ public:
     /// A card with at least this much hp goes to the front row.
     static constexpr int kFrontRowHP = 14;
 
-    void Seed(std::uint64_t seed) { random_gen_.Seed(seed); }
+    void Seed(std::uint64_t seed) { random_gen.Seed(seed); }
 
     /// Appends the answers to the open prompt, or else the acting seat's plays, attacks and abilities. The
     /// end of the turn is for the caller to add.
@@ -34,9 +34,9 @@ private:
     /// A random empty slot, in the row that suits the card when there is one; `Slot::None` on a full board.
     Slot GetEmptySlotByHPPreference(const Player& player, const Card& card);
 
-    Random random_gen_;
-    ListSwap<Card*> card_array_;
-    ListSwap<Slot> slot_array_;
+    Random random_gen;
+    ListSwap<Card*> card_array;
+    ListSwap<Slot> slot_array;
 };
 
 }  // namespace Vyrmane::AI

@@ -115,9 +115,13 @@ int AIHeuristic::GetHeuristicModifier(int level) {
 }
 
 int AIHeuristic::CalculateHeuristic(const Game& game, const NodeState& node) {
-    return ValueOf(game.GetPlayer(ai_player_id_), node.tdepth) -
-           ValueOf(game.GetOpponentPlayer(ai_player_id_), node.tdepth) +
-           random_gen_.Range(-heuristic_modifier_, heuristic_modifier_);
+    return CalculateHeuristic(game, node, game.GetPlayer(ai_player_id), game.GetOpponentPlayer(ai_player_id));
+}
+
+int AIHeuristic::CalculateHeuristic(const Game& /*game*/, const NodeState& node, const Player* own,
+                                    const Player* opponent) {
+    return ValueOf(own, node.tdepth) - ValueOf(opponent, node.tdepth) +
+           random_gen.Range(-heuristic_modifier, heuristic_modifier);
 }
 
 int AIHeuristic::CalculateActionScore(const Game& game, const AIAction& action) const {
@@ -140,11 +144,11 @@ int AIHeuristic::CalculateActionScore(const Game& game, const AIAction& action) 
 
 int AIHeuristic::ScorePlayCard(const Game& game, const AIAction& action) const {
     const Card* card = game.GetCard(action.card_uid);
-    const Player* own = game.GetPlayer(ai_player_id_);
+    const Player* own = game.GetPlayer(ai_player_id);
     if (card && own && card->Data()->IsBoardCard()) {
         return kBoardCardScore - kCrowdingPenalty * static_cast<int>(own->cards_board.size());
     }
-    return AIHeuristicPlayCard::CalculateCardScore(game, card, action, ai_player_id_);
+    return AIHeuristicPlayCard::CalculateCardScore(game, card, action, ai_player_id);
 }
 
 int AIHeuristic::CalculateActionSort(const Game& game, const AIAction& action) {

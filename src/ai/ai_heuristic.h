@@ -13,15 +13,18 @@ namespace Vyrmane::AI {
 class AIHeuristic {
 public:
     AIHeuristic(int player_id, int level)
-        : ai_player_id_(player_id), heuristic_modifier_(GetHeuristicModifier(level)) {}
+        : ai_player_id(player_id), heuristic_modifier(GetHeuristicModifier(level)) {}
 
-    void Seed(std::uint64_t seed) { random_gen_.Seed(seed); }
+    void Seed(std::uint64_t seed) { random_gen.Seed(seed); }
 
     /// The amplitude of the noise that makes a low level misjudge positions.
     static int GetHeuristicModifier(int level);
 
     /// The position from the AI's seat: higher is better. A win is worth more the sooner it comes.
     int CalculateHeuristic(const Game& game, const NodeState& node);
+    /// The same from the seat `own`. A missing seat is worth nothing.
+    int CalculateHeuristic(const Game& game, const NodeState& node, const Player* own,
+                           const Player* opponent);
     /// The highest scores are explored, and those below 0 never.
     int CalculateActionScore(const Game& game, const AIAction& action) const;
     /// A line takes the actions of one turn by rising key, so that it does not try every permutation of the
@@ -33,9 +36,9 @@ public:
 private:
     int ScorePlayCard(const Game& game, const AIAction& action) const;
 
-    int ai_player_id_;
-    int heuristic_modifier_;
-    Random random_gen_;
+    int ai_player_id;
+    int heuristic_modifier;
+    Random random_gen;
 };
 
 }  // namespace Vyrmane::AI

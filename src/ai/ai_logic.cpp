@@ -39,19 +39,19 @@ std::unique_ptr<AILogic> AILogic::Create(int player_id, int level) {
 }
 
 void AILogic::RunAI(const Game& game) {
-    if (running_) {
+    if (running) {
         return;
     }
     Prepare(game);
-    running_ = true;
-    ai_thread_ = std::thread([this] {
+    running = true;
+    ai_thread = std::thread([this] {
         using namespace std::chrono;
         const auto start = steady_clock::now();
         Execute();
         Log::Info("AI: Time {}ms Depth {} Nodes {}",
-                  duration_cast<milliseconds>(steady_clock::now() - start).count(), reached_depth_,
-                  nb_calculated_);
-        running_ = false;
+                  duration_cast<milliseconds>(steady_clock::now() - start).count(), reached_depth,
+                  nb_calculated);
+        running = false;
     });
 }
 
@@ -62,27 +62,27 @@ const AIAction* AILogic::Search(const Game& game) {
 }
 
 void AILogic::Wait() {
-    if (ai_thread_.joinable()) {
-        ai_thread_.join();
+    if (ai_thread.joinable()) {
+        ai_thread.join();
     }
 }
 
 void AILogic::Stop() {
-    stop_requested_ = true;
+    stop_requested = true;
     Wait();
-    stop_requested_ = false;
-    best_move_ = nullptr;
+    stop_requested = false;
+    best_move = nullptr;
 }
 
 void AILogic::ClearMemory() {
     Stop();
-    first_node_ = nullptr;
-    node_pool_.DisposeAll();
+    first_node = nullptr;
+    node_pool.DisposeAll();
 }
 
 void AILogic::CommitBestAction() {
-    if (best_move_) {
-        repetitions_.Remember(original_data_, best_move_->last_action);
+    if (best_move) {
+        repetitions.Remember(original_data, best_move->last_action);
     }
 }
 
@@ -91,7 +91,7 @@ std::string AILogic::GetNodePath(const NodeState* node) const {
     for (; node; node = node->best_child) {
         if (node->parent) {
             path += fmt::format("Player {}: {}\n", node->current_player,
-                                node->last_action.GetText(original_data_));
+                                node->last_action.GetText(original_data));
         }
     }
     return path;
@@ -99,20 +99,20 @@ std::string AILogic::GetNodePath(const NodeState* node) const {
 
 void AILogic::Prepare(const Game& game) {
     ClearMemory();
-    Game::Clone(game, original_data_);
-    nb_calculated_ = reached_depth_ = 0;
+    Game::Clone(game, original_data);
+    nb_calculated = reached_depth = 0;
 }
 
 void AILogic::Execute() {
-    heuristic_.Seed(seeds_.NextUInt64());
-    finder_.Seed(seeds_.NextUInt64());
-    game_logic_.GetRandom().Seed(seeds_.NextUInt64());
+    heuristic.Seed(seeds.NextUInt64());
+    finder.Seed(seeds.NextUInt64());
+    game_logic.GetRandom().Seed(seeds.NextUInt64());
     // Effects also draw from the thread's generator, which a live match on this thread may be relying on.
-    const Random callers_random = std::exchange(GameTool::GetRandom(), Random(seeds_.NextUInt64()));
+    const Random callers_random = std::exchange(GameTool::GetRandom(), Random(seeds.NextUInt64()));
 
-    first_node_ = &CreateNode(nullptr, AIAction::None, ai_player_id_);
-    CalculateNode(original_data_, *first_node_);
-    best_move_ = first_node_->best_child;
+    first_node = &CreateNode(nullptr, AIAction::None, ai_player_id);
+    CalculateNode(original_data, *first_node);
+    best_move = first_node->best_child;
 
     GameTool::GetRandom() = callers_random;
 }
@@ -122,7 +122,7 @@ NodeState& AILogic::CreateNode(NodeState* parent, const AIAction& action, int pl
     const NodeState& above = parent ? *parent : kAboveRoot;
     const bool ends_turn = action.type == GameAction::EndTurn;
 
-    NodeState& node = *node_pool_.Create();
+    NodeState& node = *node_pool.Create();
     node.Clear();
     node.childs.reserve(kWide.nodes_per_action);  // A pooled node may serve anywhere in the next tree.
     node.parent = parent;
@@ -141,46 +141,50 @@ NodeState& AILogic::CreateNode(NodeState* parent, const AIAction& action, int pl
 
 void AILogic::CalculateNode(const Game& game, NodeState& node) {
     if (!game.HasEnded() && node.tdepth < kDepth) {
-        ActionList& candidates = *list_pool_.Create();
+        ActionList& candidates = *list_pool.Create();
         ListCandidates(game, node, candidates);
         for (const AIAction& action : candidates) {
-            if (node.alpha >= node.beta || stop_requested_) {
+            if (node.alpha >= node.beta || stop_requested) {
                 break;
             }
             CalculateChildNode(game, node, action);
         }
-        list_pool_.Dispose(&candidates);
+        list_pool.Dispose(&candidates);
     }
     if (!node.best_child) {
-        node.hvalue = heuristic_.CalculateHeuristic(game, node);
+        node.hvalue = heuristic.CalculateHeuristic(game, node);
     }
 }
 
 void AILogic::CalculateChildNode(const Game& game, NodeState& parent, const AIAction& action) {
     const int actor = GetActingSeat(game);
-    Game& copy = *data_pool_.Create();
+    Game& copy = *data_pool.Create();
     Game::Clone(game, copy);
-    game_logic_.ClearResolve();
-    game_logic_.SetData(&copy);
-    action.Apply(game_logic_, actor);
+    DoAIAction(copy, action, actor);
 
     NodeState& child = CreateNode(&parent, action, actor);
     CalculateNode(copy, child);
-    BackUp(parent, child, /*maximise=*/actor == ai_player_id_);
+    BackUp(parent, child, /*maximise=*/actor == ai_player_id);
 
-    ++nb_calculated_;
-    reached_depth_ = std::max(reached_depth_, child.tdepth);
-    data_pool_.Dispose(&copy);
+    ++nb_calculated;
+    reached_depth = std::max(reached_depth, child.tdepth);
+    data_pool.Dispose(&copy);
+}
+
+void AILogic::DoAIAction(Game& copy, const AIAction& action, int actor) {
+    game_logic.ClearResolve();  // A pooled copy may be the very game that the engine was last on.
+    game_logic.SetData(&copy);
+    action.Apply(game_logic, actor);
 }
 
 void AILogic::ListCandidates(const Game& game, const NodeState& node, ActionList& list) {
     const bool is_root = node.parent == nullptr;
     list.clear();
     if (node.taction < GetBreadth(node).actions_per_turn) {
-        finder_.AddActions(game, list);
+        finder.AddActions(game, list);
     }
     if (is_root) {
-        repetitions_.RemoveRepeats(game, list);
+        repetitions.RemoveRepeats(game, list);
     }
     if (game.selector == SelectorType::None && std::ranges::none_of(list, IsAttack)) {
         list.push_back({.type = GameAction::EndTurn});
@@ -196,7 +200,7 @@ void AILogic::FilterActions(const Game& game, const NodeState& node, ActionList&
     for (AIAction& action : list) {
         action.sort = AIHeuristic::CalculateActionSort(game, action);
         const bool is_in_order = action.sort == 0 || action.sort >= node.sort_min;
-        action.score = is_in_order ? heuristic_.CalculateActionScore(game, action) : kOutOfOrderScore;
+        action.score = is_in_order ? heuristic.CalculateActionScore(game, action) : kOutOfOrderScore;
     }
     std::erase_if(list, [](const AIAction& action) { return action.score < 0; });
 

@@ -35,17 +35,17 @@ public:
     static constexpr Breadth kNarrow = {.actions_per_turn = 2, .nodes_per_action = 4};
 
     static std::unique_ptr<AILogic> Create(int player_id, int level);
-    AILogic(int player_id, int level) : ai_player_id_(player_id), heuristic_(player_id, level) {}
+    AILogic(int player_id, int level) : ai_player_id(player_id), heuristic(player_id, level) {}
     ~AILogic() { Stop(); }
 
     /// Makes the later searches repeatable.
-    void Seed(std::uint64_t seed) { seeds_.Seed(seed); }
+    void Seed(std::uint64_t seed) { seeds.Seed(seed); }
 
     /// Copies the game and searches it on a worker thread. Does nothing while a search runs.
     void RunAI(const Game& game);
     /// The same on the calling thread. Returns the best action.
     const AIAction* Search(const Game& game);
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return running; }
     /// Blocks until the search is over.
     void Wait();
     /// Ends the search, which then has no best action, and waits for the worker.
@@ -57,15 +57,15 @@ public:
     void CommitBestAction();
 
     // The result. It is good until the next search or `ClearMemory`.
-    bool IsBestFound() const { return best_move_ != nullptr; }
-    const NodeState* GetBest() const { return best_move_; }
-    const NodeState* GetFirst() const { return first_node_; }
-    const AIAction* GetBestAction() const { return best_move_ ? &best_move_->last_action : nullptr; }
-    int GetNbNodesCalculated() const { return nb_calculated_; }
-    int GetDepthReached() const { return reached_depth_; }
+    bool IsBestFound() const { return best_move != nullptr; }
+    const NodeState* GetBest() const { return best_move; }
+    const NodeState* GetFirst() const { return first_node; }
+    const AIAction* GetBestAction() const { return best_move ? &best_move->last_action : nullptr; }
+    int GetNbNodesCalculated() const { return nb_calculated; }
+    int GetDepthReached() const { return reached_depth; }
     /// The predicted line of play from a node, for the log.
     std::string GetNodePath(const NodeState* node) const;
-    std::string GetNodePath() const { return GetNodePath(first_node_); }
+    std::string GetNodePath() const { return GetNodePath(first_node); }
 
 private:
     void Prepare(const Game& game);
@@ -73,30 +73,31 @@ private:
     NodeState& CreateNode(NodeState* parent, const AIAction& action, int player_id);
     void CalculateNode(const Game& game, NodeState& node);
     void CalculateChildNode(const Game& game, NodeState& parent, const AIAction& action);
+    void DoAIAction(Game& copy, const AIAction& action, int actor);
     void ListCandidates(const Game& game, const NodeState& node, ActionList& list);
     /// Keeps the few best of the actions that may come next, best first.
     void FilterActions(const Game& game, const NodeState& node, ActionList& list) const;
 
-    const int ai_player_id_;
-    AIHeuristic heuristic_;
-    ActionFinder finder_;
-    RepetitionGuard repetitions_;
-    Gameplay::GameLogic game_logic_{/*is_ai=*/true};
-    Game original_data_;
-    Random seeds_;
+    const int ai_player_id;
+    AIHeuristic heuristic;
+    ActionFinder finder;
+    RepetitionGuard repetitions;
+    Gameplay::GameLogic game_logic{/*is_ai=*/true};
+    Game original_data;
+    Random seeds;
 
-    NodeState* first_node_ = nullptr;
-    NodeState* best_move_ = nullptr;
-    int nb_calculated_ = 0;
-    int reached_depth_ = 0;
+    NodeState* first_node = nullptr;
+    NodeState* best_move = nullptr;
+    int nb_calculated = 0;
+    int reached_depth = 0;
 
-    Pool<NodeState> node_pool_;
-    Pool<Game> data_pool_;
-    Pool<ActionList> list_pool_;
+    Pool<NodeState> node_pool;
+    Pool<Game> data_pool;
+    Pool<ActionList> list_pool;
 
-    std::atomic<bool> running_ = false;
-    std::atomic<bool> stop_requested_ = false;
-    std::thread ai_thread_;
+    std::atomic<bool> running = false;
+    std::atomic<bool> stop_requested = false;
+    std::thread ai_thread;
 };
 
 }  // namespace Vyrmane::AI

@@ -22,24 +22,24 @@ std::unique_ptr<AIPlayer> AIPlayer::Create(AIType type, Gameplay::GameLogic& gam
 }
 
 bool AIPlayer::CanPlay() const {
-    return GetGame().IsPlayerTurn(GetSeat()) && !gameplay_.IsResolving();
+    return GetGame().IsPlayerTurn(GetSeat()) && !gameplay.IsResolving();
 }
 
 void AIPlayer::FinishTurn() {
     if (GetGame().phase == GamePhase::Main) {
-        gameplay_.EndTurn();
+        gameplay.EndTurn();
     } else {
         // Cancelling a prompt at the start or the end of a turn leaves the next phase waiting in the queue.
-        gameplay_.NextStep();
+        gameplay.NextStep();
     }
 }
 
 Game& AIPlayer::GetGame() const {
-    return *gameplay_.GetGameData();
+    return *gameplay.GetGameData();
 }
 
 Player* AIPlayer::GetSeat() const {
-    return GetGame().GetPlayer(player_id_);
+    return GetGame().GetPlayer(player_id);
 }
 
 }  // namespace Vyrmane::AI

@@ -37,18 +37,18 @@ public:
 
     /// The game is waiting for this seat, and the engine is idle.
     bool CanPlay() const;
-    int GetPlayerId() const { return player_id_; }
+    int GetPlayerId() const { return player_id; }
 
 protected:
-    AIPlayer(Gameplay::GameLogic& gameplay, int player_id) : gameplay_(gameplay), player_id_(player_id) {}
+    AIPlayer(Gameplay::GameLogic& gameplay, int player_id) : gameplay(gameplay), player_id(player_id) {}
 
     void FinishTurn();
     Game& GetGame() const;
     /// Never null while `CanPlay` holds.
     Player* GetSeat() const;
 
-    Gameplay::GameLogic& gameplay_;
-    const int player_id_;
+    Gameplay::GameLogic& gameplay;
+    const int player_id;
 };
 
 }  // namespace Vyrmane::AI

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ai/ai_logic.h"
 #include "ai/ai_player.h"
 #include "platform/task.h"
@@ -21,14 +24,30 @@ public:
     /// Does nothing unless `CanPlay` holds.
     void ExecuteAction(const AIAction& action);
 
-    int GetLevel() const { return ai_level_; }
+    // Each kind of action by name, for a caller that scripts the seat. The guard is that of `ExecuteAction`.
+    void PlayCard(const std::string& card_uid, Slot slot);
+    void PlayCharacter(const std::string& card_uid, Slot slot);
+    void AttackCard(const std::string& attacker_uid, const std::string& target_uid);
+    void AttackPlayer(const std::string& attacker_uid, int target_id);
+    void MoveCard(const std::string& card_uid, Slot slot);
+    void CastAbility(const std::string& caster_uid, std::string_view ability_id);
+    void SelectCard(const std::string& target_uid);
+    void SelectPlayer(int target_id);
+    void SelectSlot(Slot slot);
+    void SelectChoice(int index);
+    void SelectCost(int amount);
+    void CancelSelect();
+    void Resign();
+    void EndTurn();
+
+    int GetLevel() const { return ai_level; }
 
 private:
     Task<> PlayOneAction();
 
-    const int ai_level_;
-    AILogic ai_logic_;
-    Task<> cycle_;
+    const int ai_level;
+    AILogic ai_logic;
+    Task<> cycle;
 };
 
 }  // namespace Vyrmane::AI

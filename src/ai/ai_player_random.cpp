@@ -18,11 +18,11 @@ constexpr std::array kTurnScript = {&AIPlayerRandom::PlayCharacter, &AIPlayerRan
 }  // namespace
 
 void AIPlayerRandom::Update() {
-    if (!turn_.IsPending() && CanAct()) {
-        turn_ = PlayTurn();
+    if (!turn.IsPending() && CanAct()) {
+        turn = PlayTurn();
     }
-    if (!selection_.IsPending() && CanAnswer()) {
-        selection_ = AnswerPrompt(GetGame().selector);
+    if (!selection.IsPending() && CanAnswer()) {
+        selection = AnswerPrompt(GetGame().selector);
     }
 }
 
@@ -70,8 +70,8 @@ void AIPlayerRandom::PlayCharacter() {
         return;
     }
     const Player& seat = *GetSeat();
-    Card* card = seat.GetRandomCard(seat.cards_character, rand_);
-    gameplay_.PlayCharacter(card, seat.GetRandomEmptySlot(rand_));
+    Card* card = seat.GetRandomCard(seat.cards_character, rand);
+    gameplay.PlayCharacter(card, seat.GetRandomEmptySlot(rand));
 }
 
 void AIPlayerRandom::PlayCard() {
@@ -79,27 +79,27 @@ void AIPlayerRandom::PlayCard() {
         return;
     }
     const Player& seat = *GetSeat();
-    Card* card = seat.GetRandomCard(seat.cards_hand, rand_);
+    Card* card = seat.GetRandomCard(seat.cards_hand, rand);
     if (card->Data()->IsRequireTargetSpell()) {
-        gameplay_.PlayCard(card, GetGame().GetRandomSlot(rand_));
+        gameplay.PlayCard(card, GetGame().GetRandomSlot(rand));
     } else if (card->Data()->IsEquipment()) {
-        gameplay_.PlayCard(card, seat.GetRandomOccupiedSlot(rand_));
+        gameplay.PlayCard(card, seat.GetRandomOccupiedSlot(rand));
     } else {
-        gameplay_.PlayCard(card, seat.GetRandomEmptySlot(rand_));
+        gameplay.PlayCard(card, seat.GetRandomEmptySlot(rand));
     }
 }
 
 void AIPlayerRandom::Attack() {
     if (CanAct()) {
-        Card* attacker = GetSeat()->GetRandomCard(GetSeat()->cards_board, rand_);
-        gameplay_.AttackTarget(attacker, GetGame().GetRandomBoardCard(rand_));
+        Card* attacker = GetSeat()->GetRandomCard(GetSeat()->cards_board, rand);
+        gameplay.AttackTarget(attacker, GetGame().GetRandomBoardCard(rand));
     }
 }
 
 void AIPlayerRandom::AttackPlayer() {
     if (CanAct()) {
-        Player* target = GetGame().GetRandomPlayer(rand_);
-        gameplay_.AttackPlayer(GetSeat()->GetRandomCard(GetSeat()->cards_board, rand_), target);
+        Player* target = GetGame().GetRandomPlayer(rand);
+        gameplay.AttackPlayer(GetSeat()->GetRandomCard(GetSeat()->cards_board, rand), target);
     }
 }
 
@@ -115,7 +115,7 @@ void AIPlayerRandom::SelectCard() {
     const AbilityData* ability = AbilityData::Get(game.selector_ability_id);
     const Card* caster = game.GetCard(game.selector_caster_uid);
     if (CanAnswer() && ability && caster) {
-        gameplay_.SelectCard(GetSeat()->GetRandomCard(ability->GetCardTargets(game, *caster), rand_));
+        gameplay.SelectCard(GetSeat()->GetRandomCard(ability->GetCardTargets(game, *caster), rand));
     }
 }
 
@@ -125,28 +125,28 @@ void AIPlayerRandom::SelectTarget() {
     }
     const AbilityData* ability = AbilityData::Get(GetGame().selector_ability_id);
     const bool is_aimed = ability && ability->target == AbilityTarget::SelectTarget;
-    if (const Player* side = is_aimed ? GetGame().GetOpponentPlayer(player_id_) : GetSeat()) {
-        gameplay_.SelectCard(side->GetRandomCard(side->cards_board, rand_));
+    if (const Player* side = is_aimed ? GetGame().GetOpponentPlayer(player_id) : GetSeat()) {
+        gameplay.SelectCard(side->GetRandomCard(side->cards_board, rand));
     }
 }
 
 void AIPlayerRandom::SelectChoice() {
     const AbilityData* ability = AbilityData::Get(GetGame().selector_ability_id);
     if (CanAnswer() && ability && !ability->chain_abilities.empty()) {
-        gameplay_.SelectChoice(rand_.Range(0, static_cast<int>(ability->chain_abilities.size())));
+        gameplay.SelectChoice(rand.Range(0, static_cast<int>(ability->chain_abilities.size())));
     }
 }
 
 void AIPlayerRandom::SelectCost() {
     if (CanAnswer()) {
         const int most = std::clamp(GetSeat()->mana, 0, Gameplay::GameLogic::kMaxSelectedCost);
-        gameplay_.SelectCost(rand_.Range(0, most + 1));
+        gameplay.SelectCost(rand.Range(0, most + 1));
     }
 }
 
 void AIPlayerRandom::CancelSelect() {
     if (CanPlay()) {
-        gameplay_.CancelSelection();
+        gameplay.CancelSelection();
     }
 }
 

@@ -15,7 +15,7 @@ public:
     AIPlayerRandom(Gameplay::GameLogic& gameplay, int player_id) : AIPlayer(gameplay, player_id) {}
 
     void Update() override;
-    void Seed(std::uint64_t seed) override { rand_.Seed(seed); }
+    void Seed(std::uint64_t seed) override { rand.Seed(seed); }
 
     // The steps of a turn. Each does nothing unless `CanPlay` holds.
     void PlayCharacter();
@@ -38,9 +38,9 @@ private:
     bool CanAct() const;
     bool CanAnswer() const;
 
-    Task<> turn_;
-    Task<> selection_;
-    Random rand_{GameTool::GenerateRandomUInt64()};  ///< So that one seed repeats a whole match.
+    Task<> turn;
+    Task<> selection;
+    Random rand{GameTool::GenerateRandomUInt64()};  ///< So that one seed repeats a whole match.
 };
 
 }  // namespace Vyrmane::AI

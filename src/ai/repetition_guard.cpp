@@ -23,12 +23,12 @@ public:
         }
     }
 
-    std::uint64_t Value() const { return value_; }
+    std::uint64_t Value() const { return value; }
 
 private:
     template <class... Numbers>
     void Mix(Numbers... numbers) {
-        ((value_ = Random(value_ ^ static_cast<std::uint64_t>(numbers)).NextUInt64()), ...);
+        ((value = Random(value ^ static_cast<std::uint64_t>(numbers)).NextUInt64()), ...);
     }
 
     void MixTraitsAndStatuses(const Combatant& combatant) {
@@ -48,25 +48,25 @@ private:
         MixTraitsAndStatuses(card);
     }
 
-    std::uint64_t value_ = 0;
+    std::uint64_t value = 0;
 };
 
 }  // namespace
 
 void RepetitionGuard::Remember(const Game& position, const AIAction& action) {
-    if (std::exchange(round_, position.turn_count) != position.turn_count) {
-        steps_.clear();
+    if (std::exchange(round, position.turn_count) != position.turn_count) {
+        steps.clear();
     }
     // An answer belongs to the action that opened its prompt, which is the one to leave out.
     if (position.selector == SelectorType::None) {
-        AIAction& unscored = steps_.emplace_back(Step{Fingerprint(position).Value(), action}).action;
+        AIAction& unscored = steps.emplace_back(Step{Fingerprint(position).Value(), action}).action;
         unscored.score = unscored.sort = 0;
     }
 }
 
 void RepetitionGuard::RemoveRepeats(const Game& position, ActionList& actions) const {
     const std::uint64_t fingerprint = Fingerprint(position).Value();
-    for (const Step& step : steps_) {
+    for (const Step& step : steps) {
         if (step.position == fingerprint) {
             std::erase(actions, step.action);
         }

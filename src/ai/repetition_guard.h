@@ -22,8 +22,8 @@ private:
         AIAction action;
     };
 
-    std::vector<Step> steps_;
-    int round_ = 0;
+    std::vector<Step> steps;
+    int round = 0;
 };
 
 }  // namespace Vyrmane::AI

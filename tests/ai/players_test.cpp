@@ -129,13 +129,46 @@ TEST_F(Players, APlayerMayBeDestroyedInMidSearchOrMidScript) {
 TEST_F(Players, ExecutesTheActionsThatTheSearchNeverChooses) {
     const Card* knight = PutOnBoard("knight", {1, 1, 0});
     AIPlayerMM& search = SeatSearch();
-    search.ExecuteAction({.type = GameAction::Move, .card_uid = "gone", .slot = {2, 2, 0}});
-    search.ExecuteAction({.type = GameAction::Move, .card_uid = knight->uid, .slot = {3, 2, 0}});
+    search.MoveCard("gone", {2, 2, 0});
+    search.MoveCard(knight->uid, {3, 2, 0});
     EXPECT_EQ(knight->slot, Slot(3, 2, 0));
     Settle();
-    search.ExecuteAction({GameAction::Resign});
+    search.Resign();
     EXPECT_TRUE(game.HasEnded());
     EXPECT_EQ(game.current_player, 1);
+}
+
+TEST_F(Players, ASeatCanBeScriptedThroughAWholeTurn) {
+    const Card* archer = PutOnBoard("archer", {1, 1, 0});
+    const Card* enemy = PutOnBoard("soldier", {1, 1, 1});
+    const Card* knight = Put("knight", 0, &Player::cards_character);
+    AIPlayerMM& search = SeatSearch();
+    search.PlayCharacter(knight->uid, {2, 1, 0});
+    search.MoveCard(knight->uid, {3, 1, 0});
+    EXPECT_EQ(knight->slot, Slot(2, 1, 0)) << "nothing is done while the engine is busy";
+    Settle();
+    search.CastAbility(archer->uid, "shoot");
+    search.SelectCard(enemy->uid);
+    Settle();
+    search.AttackCard(archer->uid, enemy->uid);
+    Settle();
+    EXPECT_FALSE(game.IsOnBoard(enemy));
+    search.PlayCard(Put("surge", 0)->uid, Slot::None);
+    Settle();
+    search.SelectCost(4);
+    Settle();
+    EXPECT_EQ(Seat(1).hp, 16);
+    search.EndTurn();
+    EXPECT_EQ(game.phase, GamePhase::EndTurn);
+}
+
+TEST_F(Players, TheRandomPlayerDoesNotEndItsTurnOverAnOpenPrompt) {
+    AIPlayerRandom& random = SeatRandom();
+    logic.PlayCard(Put("snipe", 0), Slot::None);
+    Settle();
+    random.EndTurn();
+    EXPECT_EQ(game.selector, SelectorType::SelectTarget);
+    EXPECT_EQ(game.phase, GamePhase::Main);
 }
 
 TEST_F(Players, TheRandomPlayerEndsAnEmptyTurnAfterItsScript) {

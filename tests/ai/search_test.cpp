@@ -142,6 +142,17 @@ TEST_F(Search, CancelsAPromptThatHasNoAnswer) {
     EXPECT_EQ(Candidates(), std::vector{GameAction::GetString(GameAction::CancelSelect)});
 }
 
+TEST_F(Search, AlwaysFindsSomethingToDo) {
+    const std::vector end_turn = {GameAction::GetString(GameAction::EndTurn)};
+    Card* soldier = PutOnBoard("soldier", {1, 1, 0});
+    Seat(1).hp = Seat(1).hp_max = 500;  // So far from lethal that the only attack scores below 0.
+    EXPECT_EQ(Candidates(), end_turn);
+
+    logic.GoToSelectTarget(AbilityData::Get("shoot"), soldier);
+    game.selector_caster_uid = "gone";
+    EXPECT_EQ(Best().type, GameAction::CancelSelect);
+}
+
 TEST_F(Search, PutsSturdyCharactersInFrontWhileThereIsRoom) {
     Card* giant = Put("giant", 0, &Player::cards_character);
     giant->hp = 13;
