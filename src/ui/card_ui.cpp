@@ -86,7 +86,8 @@ void CardUI::ShowDefinition(const CardData& definition, const VariantData* card_
 
     const bool hero = card->type == CardType::Hero;
     ShowNumber(attack_icon, attack, card->IsCharacter());
-    ShowNumber(hp_icon, hp, card->IsBoardCard() || card->IsEquipment());
+    // On equipment that has no hp, a heart with a 0 would read as a dead card.
+    ShowNumber(hp_icon, hp, card->IsBoardCard() || (card->IsEquipment() && card->hp > 0));
     ShowNumber(cost_icon, cost, !hero);
     ShowIcon(team_icon, card->team ? card->team->icon : "");
     ShowIcon(rarity_icon, card->rarity && !hero ? card->rarity->icon : "");

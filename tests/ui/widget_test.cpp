@@ -35,7 +35,7 @@ TEST_F(Widgets, ACardFaceShowsTheNumbersOfItsType) {
         {CardType::Hero, ""},
         {CardType::Artifact, "cost hp rarity_icon "},
         {CardType::Spell, "cost rarity_icon "},
-        {CardType::Equipment, "cost hp rarity_icon "}};
+        {CardType::Equipment, "cost rarity_icon "}};
     for (const auto& [type, expected] : cases) {
         face.SetCard(
             CardData::GetFirstWhere([type = type](const CardData& card) { return card.type == type; }),
