@@ -12,6 +12,17 @@
 namespace Vyrmane {
 namespace {
 
+constexpr const char* kProfileExtension = ".user";
+/// With the extension, and the suffix of a file that is set aside, this stays within a file name's 255 bytes.
+constexpr size_t kMaxNameBytes = 230;
+
+/// Empty for a name whose profile can be saved.
+std::string FindNameFault(const std::string& name) {
+    if (!SaveTool::IsValidFilename(name))
+        return "用户名不能为空、不能含有“/”，也不能是“.”或“..”";
+    return name.size() > kMaxNameBytes ? "用户名太长" : "";
+}
+
 std::shared_ptr<UserData> MakeStarterProfile(const std::string& name) {
     auto profile = std::make_shared<UserData>();
     profile->id = profile->username = name;
@@ -25,6 +36,10 @@ std::shared_ptr<UserData> MakeStarterProfile(const std::string& name) {
 }  // namespace
 
 Task<bool> AuthenticatorLocal::Login(std::string name) {
+    error = FindNameFault(name);
+    if (!error.empty())
+        co_return co_await Authenticator::Login(std::move(name));
+
     LoginTest(name);
     co_await NextFrame();
     if (logged_in && username == name) {
@@ -70,6 +85,10 @@ void AuthenticatorLocal::Logout() {
     file_unreadable = false;
     Preferences::Get().DeleteKey(kUserKey);
     Preferences::Get().Save();
+}
+
+std::string AuthenticatorLocal::FileName() const {
+    return username + kProfileExtension;
 }
 
 void AuthenticatorLocal::ReadProfile() {

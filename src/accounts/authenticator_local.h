@@ -4,7 +4,8 @@
 
 namespace Vyrmane {
 
-/// Accounts on this device: any name signs in, with no password, and has its profile in "NAME.user".
+/// Accounts on this device: any name that can be a file's signs in, with no password, and has its profile in
+/// "NAME.user".
 class AuthenticatorLocal : public Authenticator {
 public:
     /// Preference keys: the name that is signed in, and the avatar that a guest chose.
@@ -22,15 +23,17 @@ public:
     void Logout() override;
 
     std::shared_ptr<UserData> GetUserData() const override { return udata; }
+    std::string GetError() const override { return error; }
 
 private:
-    std::string FileName() const { return username + ".user"; }
+    std::string FileName() const;
     void ReadProfile();
     /// False while an unreadable file is still where the next save would go.
     bool MoveUnreadableFileAside();
 
     std::shared_ptr<UserData> udata;
     bool file_unreadable = false;
+    std::string error;  ///< Why the last login was refused.
 };
 
 }  // namespace Vyrmane

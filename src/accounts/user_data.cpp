@@ -6,6 +6,7 @@
 #include "accounts/authenticator.h"
 #include "core/content/card_attributes.h"
 #include "core/content/card_data.h"
+#include "platform/maths.h"
 
 namespace Vyrmane {
 namespace {
@@ -38,7 +39,7 @@ void AddCopies(std::vector<UserCardData>& entries, Test test, const UserCardData
     bool found = false;
     for (UserCardData& entry : entries) {
         if (test(entry)) {
-            entry.quantity += copies.quantity;
+            entry.quantity = AddSaturating(entry.quantity, copies.quantity);
             found = true;
         }
     }

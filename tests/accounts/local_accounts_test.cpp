@@ -78,8 +78,22 @@ TEST_F(LocalAccounts, AnotherNameDoesNotInheritTheProfile) {
     EXPECT_EQ(app.Await(accounts->LoadUserData())->coins, 10000);
 }
 
+TEST_F(LocalAccounts, ANameThatCouldNotBeSavedIsRefusedWithAReason) {
+    const std::string longest(230, 'a');
+    SignIn(longest);
+    for (const std::string& name : {std::string("a/b"), std::string(".."), std::string(" "), longest + "a"}) {
+        EXPECT_FALSE(app.Await(accounts->Register(name, "a@b.example", ""))) << name;
+        EXPECT_NE(accounts->GetError(), "");
+    }
+    EXPECT_EQ(accounts->GetUsername(), longest);
+    EXPECT_TRUE(Save());
+    EXPECT_TRUE(app.Await(accounts->RefreshLogin()));
+    EXPECT_EQ(accounts->GetError(), "");
+}
+
 TEST_F(LocalAccounts, ASaveThatFailsSaysSo) {
-    SignIn("../alice");
+    accounts->LoginTest("../alice");
+    app.Await(accounts->LoadUserData());
     EXPECT_FALSE(Save());
     SignIn("bob");
     std::filesystem::create_directories(DataPath("bob.user/in the way"));
@@ -92,6 +106,10 @@ TEST_F(LocalAccounts, AnUnreadableProfileIsMovedAside) {
     EXPECT_TRUE(Save());
     EXPECT_EQ(Files::Read(DataPath("alice.user.damaged")).value, "precious");
     EXPECT_TRUE(app.log.Contains("alice.user.damaged"));
+
+    accounts->GetUserData()->coins = 7;
+    ASSERT_TRUE(Files::Write(DataPath("alice.user"), AsBytes("torn")));
+    EXPECT_EQ(app.Await(accounts->LoadUserData())->coins, 7) << "the profile in memory is the better copy";
 }
 
 TEST_F(LocalAccounts, GetAnswersWhileTheInstalledOneLives) {
