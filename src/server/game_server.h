@@ -65,6 +65,7 @@ public:
     bool IsPlayer(const std::string& user_id) const { return GetPlayer(user_id) != nullptr; }
     bool IsConnectedPlayer(const std::string& user_id) const;
     const ClientData* GetClient(ClientId client_id) const;
+    bool HasClients() const { return !connected_clients.empty(); }
     int CountPlayers() const { return static_cast<int>(players.size()); }
     /// The seats that are connected or played by the AI.
     int CountConnectedClients() const;
@@ -89,7 +90,7 @@ public:
     /// A refresh for every connection, encoded once.
     template <class... Payload>
     void SendToAll(std::uint16_t code, const Payload&... payload) {
-        if (!connected_clients.empty())
+        if (HasClients())
             Messaging().SendCoded(MessageName::kRefresh, GetClientIds(), code, payload...);
     }
 
@@ -194,6 +195,7 @@ private:
     std::vector<std::string> players;  ///< The user id of each seat that has been taken.
     std::vector<Connection> connected_clients;
     std::deque<QueuedGameAction> queued_actions;
+    std::unordered_map<int, Task<>> deck_loads;  ///< By seat.
     float expiration = 0;
     float win_expiration = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/state/game_action.h"
 #include "platform/log.h"
 #include "server/game_server.h"
+#include "server/peer_texts.h"
 
 namespace Vyrmane::Server {
 namespace {
@@ -25,7 +26,8 @@ Player* GameServer::GetOpenSeat(int player_id) const {
 }
 
 void GameServer::SetGameSettings(const GameSettings& settings) {
-    if (HasGameStarted() || settings.nb_players != nb_players)
+    if (HasGameStarted() || settings.nb_players != nb_players ||
+        !AreShortEnough(settings.server_url, settings.game_uid, settings.scene, settings.level))
         return;
     game_data->settings = settings;
     RefreshAll();
@@ -33,13 +35,18 @@ void GameServer::SetGameSettings(const GameSettings& settings) {
 
 void GameServer::SetPlayerSettings(int player_id, const PlayerSettings& settings) {
     Player* player = GetOpenSeat(player_id);
-    if (!player)
+    if (!player ||
+        !AreShortEnough(settings.avatar, settings.cardback, settings.deck.tid, settings.charDeck.tid))
+        return;
+    // Each load is a request to the backend, so a peer must not be able to pile them up.
+    Task<>& deck_load = deck_loads[player_id];
+    if (deck_load.IsPending())
         return;
     player->avatar = settings.avatar;
     player->cardback = settings.cardback;
     player->is_ai = false;
     player->char_deck = settings.charDeck.tid;
-    SetPlayerDeck(player_id, player->username, settings.deck, settings.charDeck);
+    deck_load = SetPlayerDeck(player_id, player->username, settings.deck, settings.charDeck);
     RefreshAll();
 }
 
@@ -68,7 +75,7 @@ Task<> GameServer::SetPlayerDeck(int player_id, std::string username, UserDeckDa
     else if (ApiClient* api = ApiClient::Get())
         user = co_await api->LoadUserData(username);
 
-    // While the backend answered, the seat may have been readied by a later message.
+    // The backend takes its time, so the seat may have closed meanwhile.
     Player* player = GetOpenSeat(player_id);
     if (!player || !GiveDeck(*player, user.get(), deck))
         co_return;

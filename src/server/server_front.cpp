@@ -5,6 +5,7 @@
 #include "net/vyr_network.h"
 #include "platform/text.h"
 #include "server/game_server.h"
+#include "server/peer_texts.h"
 
 namespace Vyrmane::Server {
 
@@ -40,13 +41,15 @@ void ServerFront::OnClientDisconnected(ClientId client_id) {
         ReceiveDisconnectPlayer(gone.mapped());
 }
 
+bool ServerFront::SpeaksFor(ClientId client_id, const std::string& user_id, const std::string& username) {
+    return AreShortEnough(user_id, username) && !Texts::IsBlank(username) &&
+           (client_id == kServerId || VyrNetwork::Get().IsApprovedAs(client_id, user_id, username));
+}
+
 std::optional<MsgPlayerConnect> ServerFront::ReadConnectRequest(ClientId client_id, ByteReader& reader) {
     auto request = NetworkTool::Read<MsgPlayerConnect>(reader);
-    if (!request || !GetClient(client_id) || Texts::IsBlank(request->username) ||
-        Texts::IsBlank(request->game_uid))
-        return std::nullopt;
-    if (client_id != kServerId &&
-        !VyrNetwork::Get().IsApprovedAs(client_id, request->user_id, request->username))
+    if (!request || !GetClient(client_id) || !SpeaksFor(client_id, request->user_id, request->username) ||
+        !AreShortEnough(request->game_uid) || Texts::IsBlank(request->game_uid))
         return std::nullopt;
     return request;
 }

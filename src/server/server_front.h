@@ -40,6 +40,9 @@ protected:
     /// Called when a known connection has closed.
     virtual void ReceiveDisconnectPlayer(const ClientData& client) = 0;
 
+    /// Whether a request in that user's name may come from this connection.
+    static bool SpeaksFor(ClientId client_id, const std::string& user_id, const std::string& username);
+
     /// Nothing unless the request is whole, comes from a known connection and names that connection's user.
     std::optional<MsgPlayerConnect> ReadConnectRequest(ClientId client_id, ByteReader& reader);
 

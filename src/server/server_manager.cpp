@@ -1,6 +1,7 @@
 #include "server/server_manager.h"
 
 #include "accounts/authenticator.h"
+#include "accounts/web/api_tool.h"
 #include "core/state/game_action.h"
 #include "net/vyr_network.h"
 #include "platform/app.h"
@@ -60,7 +61,7 @@ Task<> ServerManager::Login() {
     do {
         co_await auth.Login(api_username, api_password);
         Log::Info("{} authentication: {} ({})", Authenticator::IsApi() ? "API" : "Local",
-                  auth.IsConnected() ? "True" : "False", auth.GetPermission());
+                  ApiTool::FormatBool(auth.IsConnected()), auth.GetPermission());
         if (!auth.IsConnected())
             co_await Seconds(kLoginRetrySeconds);
     } while (!auth.IsConnected());
@@ -104,16 +105,27 @@ void ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConne
         game = &CreateGame(request.game_uid, request.nb_players);
     if (!game->HasSeatFor(request.user_id))
         return;
-    if (client.game_uid != request.game_uid)
-        ReceiveDisconnectPlayer(client);
+    LeaveForAnother(client, request.game_uid);
     Admit(client, request, *game, /*seated=*/true);
 }
 
 void ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {
     if (GameServer* game = GetGame(request.game_uid)) {
-        ReceiveDisconnectPlayer(client);
+        LeaveForAnother(client, request.game_uid);
+        // It may be giving up a seat of this very match.
+        game->RemoveClient(client);
         Admit(client, request, *game, /*seated=*/false);
     }
+}
+
+void ServerManager::LeaveForAnother(const ClientData& client, const std::string& next_uid) {
+    GameServer* left = client.game_uid == next_uid ? nullptr : GetGame(client.game_uid);
+    if (!left)
+        return;
+    left->RemoveClient(client);
+    // Nothing is lost with it, and one peer could otherwise fill the memory with matches waiting to expire.
+    if (!left->HasGameStarted() && !left->HasClients())
+        RemoveGame(client.game_uid);
 }
 
 void ServerManager::ReceiveDisconnectPlayer(const ClientData& client) {

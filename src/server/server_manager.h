@@ -37,6 +37,9 @@ protected:
     virtual void ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request);
 
 private:
+    /// Takes a connection out of its match, unless that is the one it is about to join.
+    void LeaveForAnother(const ClientData& client, const std::string& next_uid);
+
     std::string api_username;
     std::string api_password;
     std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;

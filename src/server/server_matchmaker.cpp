@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "net/vyr_network.h"
 #include "platform/clock.h"
 #include "platform/maths.h"
 #include "platform/text.h"
+#include "server/peer_texts.h"
 #include "tools/game_tool.h"
 
 namespace Vyrmane::Server {
@@ -58,8 +58,8 @@ void ServerMatchmaker::LeavePool(const std::string& user_id) {
 void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader) {
     ClientData* client = GetClient(client_id);
     const auto request = NetworkTool::Read<MsgMatchmaking>(reader);
-    if (!client || !request || Texts::IsBlank(request->user_id) || Texts::IsBlank(request->username) ||
-        !VyrNetwork::Get().IsApprovedAs(client_id, request->user_id, request->username))
+    if (!client || !request || !SpeaksFor(client_id, request->user_id, request->username) ||
+        Texts::IsBlank(request->user_id) || !AreShortEnough(request->group))
         return;
     client->user_id = request->user_id;
     client->username = request->username;

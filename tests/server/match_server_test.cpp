@@ -1,5 +1,6 @@
 #include "accounts/authenticator.h"
 #include "core/content/gameplay_data.h"
+#include "server/peer_texts.h"
 #include "server_fixture.h"
 #include "support/backend/stub_backend.h"
 #include "support/match/scripted_player.h"
@@ -71,6 +72,27 @@ TEST_F(MatchServer, APeerCannotStartAloneOrBringAHugeDeck) {
     Sync(client);
     EXPECT_TRUE(State("m").players[0].ready);
     EXPECT_FALSE(State("m").HasStarted());
+}
+
+TEST_F(MatchServer, APeerCannotSwellTheStateOrPileUpMatches) {
+    const std::string huge(Server::kMaxPeerTextBytes + 1, 'x');
+    EXPECT_FALSE(Join("a", huge).seat);
+    EXPECT_FALSE(Join(huge, "m").seat);
+
+    RawClient& client = Join("a", "m");
+    GameSettings settings = GameSettings::Default();
+    settings.level = huge;
+    client.Act(GameAction::GameSettings, settings);
+    client.Act(GameAction::PlayerSettings, PlayerSettings{"a", huge, "", 1, {}, {}});
+    client.Send(MessageName::kMatchmaking, MsgMatchmaking{"a", "a", huge, 2});
+    Sync(client);
+    EXPECT_EQ(State("m").settings.level + State("m").players[0].avatar, "");
+    EXPECT_TRUE(client.results.empty());
+
+    for (int i = 0; i < 20; ++i)
+        client.Join(std::to_string(i));
+    Sync(client);
+    EXPECT_EQ(server->CountGames(), 1U);
 }
 
 TEST_F(MatchServer, ASelfBuiltCharacterDeckIsPlayed) {
@@ -219,9 +241,10 @@ TEST_F(WebMatchServer, ALateAnswerFindsItsMatchGoneOrItsSeatReady) {
     RawClient& impatient = Join("a", "m");
     dropped.GetReady();
     impatient.GetReady();
-    impatient.GetReady();
+    impatient.Act(GameAction::PlayerSettings, PlayerSettings{"a", "second thoughts", "", 1, {}, {}});
     Sync(dropped);
     Sync(impatient);
+    EXPECT_EQ(State("m").players[0].avatar, "") << "one request to the backend at a time";
 
     server->RemoveGame("gone");
     backend.ClearFaults();
