@@ -100,8 +100,9 @@ void GameClient::OnReceiveRefresh(ClientId sender, ByteReader& reader) {
 
 void GameClient::OnConnectedToGame(const MsgAfterConnected& msg) {
     player_id = msg.player_id;
-    ReplaceState(msg.game_data);
     observe_mode = player_id < 0;
+    observe_player_id = 0;
+    ReplaceState(msg.game_data);
     if (observe_mode)
         SetObserverMode(Launch().observe_user);
     onConnectGame.Raise();
@@ -115,7 +116,7 @@ void GameClient::OnRefreshAll(const MsgRefreshAll& msg) {
 
 void GameClient::ReplaceState(std::shared_ptr<Game> state) {
     // The views rely on the shown seat and its opponent, so a state without them counts as none.
-    if (state && (!state->GetPlayer(std::max(player_id, 0)) || state->players.size() < 2))
+    if (state && (!state->GetPlayer(GetPlayerID()) || state->players.size() < 2))
         state = nullptr;
     App::Get().KeepUntilFrameEnd(std::exchange(game_data, std::move(state)));
 }

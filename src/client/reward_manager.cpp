@@ -10,6 +10,7 @@
 #include "core/content/level_data.h"
 #include "core/content/pack_data.h"
 #include "platform/log.h"
+#include "platform/maths.h"
 
 namespace Vyrmane::Client {
 
@@ -33,8 +34,8 @@ void RewardManager::OnGameEnd(int winner) {
 
 Task<> RewardManager::GainRewardTest(const LevelData* level) {
     UserData& user = *Authenticator::Get()->GetUserData();
-    user.coins += level->reward_coins;
-    user.xp += level->reward_xp;
+    user.coins = AddSaturating(user.coins, level->reward_coins);
+    user.xp = AddSaturating(user.xp, level->reward_xp);
     user.AddReward(level->id);
     const VariantData* variant = VariantData::GetDefault();
     for (const CardData* card : level->reward_cards)
@@ -55,7 +56,7 @@ Task<bool> RewardManager::GainRewardAPI(std::string reward_id) {
         co_return false;
     const WebResponse response = co_await api->SendPostRequest(
         ApiClient::Url("/users/rewards/gain/", api->user_id), ApiTool::ToJson(RewardGainRequest{reward_id}));
-    Log::Info("Gain Reward: {} {}", reward_id, response.success ? "True" : "False");
+    Log::Info("Gain Reward: {} {}", reward_id, ApiTool::FormatBool(response.success));
     co_return response.success;
 }
 

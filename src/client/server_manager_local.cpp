@@ -34,7 +34,7 @@ void ServerManagerLocal::StartServer() {
 }
 
 void ServerManagerLocal::LoadPendingSnapshot() {
-    const std::string filename = GameSnapshotTool::PendingLoadFilename();
+    const std::string& filename = GameSnapshotTool::PendingLoadFilename();
     if (filename.empty())
         return;
     Log::Info("Loading pending snapshot: {}", filename);

@@ -108,6 +108,16 @@ TEST_F(MatchClient, SurvivesRefreshesThatNameNothingOrCarryNothing) {
     EXPECT_EQ(held->username, "Player") << "a replaced state lives until the end of the frame";
 }
 
+TEST_F(MatchClient, AStateWithoutTheShownSeatCountsAsNone) {
+    GameClient& client = StartMatch();
+    const auto three_seats = std::make_shared<Game>("m", 3);
+    three_seats->players[2].username = launch.observe_user = "third";
+    Host().SendToAll(GameAction::Connected, MsgAfterConnected{true, -1, three_seats});
+    ASSERT_EQ(client.GetPlayerID(), 2);
+    Host().RefreshAll();
+    EXPECT_FALSE(client.IsReady());
+}
+
 TEST_F(MatchClient, AGuestCannotSpeakForTheServerOrHandTheHostToTheAI) {
     NetworkData::Get().solo_type = SoloType::UseNetwork;
     launch.game_settings.game_type = GameType::HostP2P;
@@ -177,6 +187,12 @@ TEST_F(MatchClient, AnAdventureRewardsItsFirstWinOnly) {
     auth.Logout();
     app.Await(auth.Login("a"));
     EXPECT_EQ(app.Await(auth.LoadUserData())->coins, coins + LevelData::Get("first")->reward_coins);
+
+    app.Await(auth.Login("b"));
+    app.Await(auth.LoadUserData());
+    std::filesystem::create_directories(DataPath("b.user/in the way"));
+    EndAdventure(0);
+    EXPECT_FALSE(Client::RewardManager::Get()->IsRewardGained()) << "it could not be saved";
 }
 
 TEST_F(MatchClient, AWebAccountStaysSignedInAcrossScenesAndAsksTheBackendForItsReward) {
