@@ -54,7 +54,8 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(doomed, true))
+    // A destructor may ask this of an object that is ending with it.
+    if (!std::exchange(doomed, true) && *LifeFlag())
         Scenes::Get().doomed.emplace_back(this);
 }
 

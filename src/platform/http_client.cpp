@@ -60,7 +60,8 @@ void SetHeaders(State& state, const HttpRequest& request) {
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     // To curl, "Name:" removes a header and "Name;" sends it empty.
     for (const auto& [name, value] : request.headers)
-        list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        list =
+            curl_slist_append(list, fmt::format("{}{}{}", name, value.empty() ? ";" : ": ", value).c_str());
     state.headers.reset(list);
     curl_easy_setopt(state.easy.get(), CURLOPT_HTTPHEADER, list);
 }

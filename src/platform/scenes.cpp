@@ -15,6 +15,7 @@ void Scenes::Register(std::string name, Builder builder) {
 
 std::vector<std::string> Scenes::GetNames() const {
     std::vector<std::string> names;
+    names.reserve(builders.size());
     for (const auto& [name, builder] : builders)
         names.push_back(name);
     return names;

@@ -192,6 +192,17 @@ TEST_F(Lifetime, AnEventMayChangeOrEndDuringItsRaise) {
     EXPECT_EQ(Take(), "");
 }
 
+TEST_F(Lifetime, ADestructorMayDestroyWhatEndsWithIt) {
+    struct Tidy : Behaviour {
+        ~Tidy() override { GetObject().Destroy(); }
+    };
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject::Create("child", &parent).Add<Tidy>();
+    parent.Destroy();
+    app.Step(2);
+    EXPECT_TRUE(Scenes::Get().GetRoots().empty());
+}
+
 TEST_F(Lifetime, AStallMovesGameTimeOnlyALittle) {
     const UnixMillis before = Clock::UtcNow();
     App::Get().Step(10);
