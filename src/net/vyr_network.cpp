@@ -113,12 +113,15 @@ bool VyrNetwork::ApprovalCheck(ClientId client_id, ByteView payload) {
     if (client_id == kServerId)
         return true;
     auto data = NetworkTool::NetDeserialize<ConnectionData>(payload);
-    if (!data || offline_mode || data->username.empty() || data->user_id.empty())
-        return false;
-    if (checkApproval && !checkApproval(client_id, *data))
+    if (!data || !ApproveClient(client_id, *data))
         return false;
     approved_clients[client_id] = std::move(*data);
     return true;
+}
+
+bool VyrNetwork::ApproveClient(ClientId client_id, const ConnectionData& data) const {
+    return !offline_mode && !data.username.empty() && !data.user_id.empty() &&
+           (!checkApproval || checkApproval(client_id, data));
 }
 
 void VyrNetwork::OnClientConnect(ClientId client_id) {

@@ -97,6 +97,7 @@ private:
     void FinishServerStart(const Result<>& started);
 
     bool ApprovalCheck(ClientId client_id, ByteView payload);
+    bool ApproveClient(ClientId client_id, const ConnectionData& data) const;
     void OnClientConnect(ClientId client_id);
     void OnClientDisconnect(ClientId client_id);
     void AfterConnected();

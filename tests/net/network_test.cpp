@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "accounts/authenticator.h"
+#include "core/content/network_data.h"
 #include "net/vyr_network.h"
+#include "platform/http_listener.h"
 #include "support/platform/child_process.h"
 
 namespace Vyrmane::Testing {
@@ -77,6 +79,28 @@ TEST(Network, AHostHearsItselfEvenAsItLeaves) {
     witness.network.Messaging().SendEmpty("data", 0);
     witness.network.Disconnect();
     EXPECT_EQ(witness.events, "connect 4 0 disconnect ");
+}
+
+TEST(Network, AForwardedPayloadIsWholeAndSkipsItsSource) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartHost(0);
+    NetworkMessaging& messaging = witness.network.Messaging();
+    ByteReader half_read(AsBytes("abcdef"));
+    half_read.ReadBytes(3);
+    messaging.Forward("data", kServerId, half_read);
+    messaging.ForwardAll("data", kServerId, half_read);
+    app.Step();
+    EXPECT_EQ(witness.events, "connect 6 ");
+}
+
+TEST(Network, TheOnlineAddressIsWhatTheEchoServiceAnswers) {
+    TestApp app;
+    EXPECT_FALSE(app.Await(NetworkTool::GetOnlineIp()));
+    const auto echo = HttpListener::Start(
+        "127.0.0.1", 0, [](HttpExchange& exchange) { exchange.reply_body = exchange.remote_address; });
+    NetworkData::Get().ip_echo_url = "http://127.0.0.1:" + std::to_string((*echo)->GetPort());
+    EXPECT_EQ(app.Await(NetworkTool::GetOnlineIp()), "127.0.0.1");
 }
 
 TEST(Network, ATakenPortLeavesItStopped) {
