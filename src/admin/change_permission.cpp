@@ -36,7 +36,7 @@ Task<> ChangePermission::Login(std::string user, std::string password) {
     ShowStatus("");
     const LoginResponse login = co_await ApiClient::Get()->Login(std::move(user), std::move(password));
     if (!login.success) {
-        ShowStatus(login.error);
+        ShowFailure(login.error);
     } else if (login.permission_level < UserData::kAdminPermission) {
         ShowStatus("Not an admin user");
     } else {
@@ -58,7 +58,11 @@ Task<> ChangePermission::SetPermission(std::string target, int level) {
     if (response.success)
         ShowStatus("Success!", Colors::kGreen);
     else
-        ShowStatus(response.error);
+        ShowFailure(response.error);
+}
+
+void ChangePermission::ShowFailure(std::string_view reason) {
+    ShowStatus(reason.empty() ? "Request failed" : reason);
 }
 
 void ChangePermission::ShowStatus(std::string_view text, Color color) {

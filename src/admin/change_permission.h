@@ -19,6 +19,7 @@ protected:
 private:
     Task<> Login(std::string user, std::string password);
     Task<> SetPermission(std::string target, int level);
+    void ShowFailure(std::string_view reason);
     void ShowStatus(std::string_view text, Color color = Colors::kRed);
 
     InputField* username_txt = nullptr;

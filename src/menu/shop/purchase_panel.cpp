@@ -26,10 +26,7 @@ VYR_BEHAVIOUR(PurchasePanel);
 void PurchasePanel::Awake() {
     UIPanel::Awake();
     product_lines.Init("menu/PurchaseLine", Require("products"), kMaxRows, [this](PurchaseLine& line) {
-        line.onClickPurchase.Add(this, [this](PurchaseLine& row) {
-            if (!is_processing)
-                StartPurchase(row.GetProduct());
-        });
+        line.onClickPurchase.Add(this, &PurchasePanel::OnClickPurchaseLine);
     });
     status_text = Require<Text>("status");
     error_text = Require<Text>("error");
@@ -93,6 +90,11 @@ void PurchasePanel::ShowError(const Purchase& purchase, std::string_view text) {
 void PurchasePanel::SetBusy(const Purchase& purchase, bool busy) {
     if (IsLatest(purchase))
         is_processing = busy;
+}
+
+void PurchasePanel::OnClickPurchaseLine(PurchaseLine& line) {
+    if (!is_processing)
+        StartPurchase(line.GetProduct());
 }
 
 Task<> PurchasePanel::StartPurchase(ProductData product) {
@@ -205,9 +207,13 @@ void PurchasePanel::OnSteamPurchaseSuccess(const std::string& order_id,
 void PurchasePanel::OnSteamPurchaseFailed(const std::string& error) {
     if (awaiting_store.empty())
         return;
-    ShowError(awaiting_store.back(), error.empty() ? "购买失败" : error);
-    SetBusy(awaiting_store.back(), false);
+    OnPurchaseFailed(awaiting_store.back(), error);
     awaiting_store.pop_back();
+}
+
+void PurchasePanel::OnPurchaseFailed(const Purchase& purchase, std::string_view error) {
+    ShowError(purchase, error.empty() ? "购买失败" : error);
+    SetBusy(purchase, false);
 }
 
 Task<> PurchasePanel::OnPurchaseCompleted(Purchase purchase) {

@@ -37,6 +37,7 @@ private:
 
     Task<> LoadProducts();
 
+    void OnClickPurchaseLine(PurchaseLine& line);
     Task<> StartPurchase(ProductData product);
     Task<> StartSteamPurchase(Purchase purchase);
     void StartClientPayment(const Purchase& purchase);
@@ -45,6 +46,7 @@ private:
     void OnSteamPurchaseSuccess(const std::string& order_id, const std::string& transaction_id);
     void OnSteamPurchaseFailed(const std::string& error);
     Task<> OnPurchaseCompleted(Purchase purchase);
+    void OnPurchaseFailed(const Purchase& purchase, std::string_view error);
 
     /// Only the latest purchase owns the two lines and the busy flag.
     bool IsLatest(const Purchase& purchase) const { return purchase.number == latest_number; }

@@ -4,6 +4,7 @@
 #include "accounts/authenticator.h"
 #include "accounts/web/api_tool.h"
 #include "menu/hub/main_menu.h"
+#include "menu/profile_change.h"
 
 namespace Vyrmane::UI {
 namespace {
@@ -71,10 +72,9 @@ void AccountEditor::OnClickResendConfirm() {
 }
 
 Task<> AccountEditor::Post(std::string path, std::string json, bool changes_profile) {
-    const WebResponse response =
-        co_await ApiClient::Get()->SendPostRequest(ApiClient::Url(path), std::move(json));
-    if (!response.success) {
-        edit_error->SetText(response.error);
+    const auto reply = co_await RequestChange(ApiClient::Url(path), std::move(json));
+    if (!reply) {
+        edit_error->SetText(reply.error);
         co_return;
     }
     Hide();

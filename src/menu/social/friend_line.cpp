@@ -7,7 +7,7 @@ VYR_BEHAVIOUR(FriendLine);
 void FriendLine::Awake() {
     username = Require<Text>("username");
     avatar = Require<AvatarUI>("avatar");
-    BindButton({}, this, [this] { onClick.Raise(*this); });
+    BindButton({}, this, &FriendLine::OnClick);
     accept_btn = BindButton("accept", this, [this] { onClickAccept.Raise(*this); });
     reject_btn = BindButton("reject", this, [this] { onClickReject.Raise(*this); });
     watch_btn = BindButton("watch", this, [this] { onClickWatch.Raise(*this); });
@@ -17,7 +17,7 @@ void FriendLine::Awake() {
 void FriendLine::SetLine(const FriendData& data, bool online, bool is_request) {
     fdata = data;
     username->SetText(data.username);
-    avatar->SetAvatarFromProfile(data.avatar);
+    SetAvatarImage(data.avatar);
     Node().Set("online", online);
     watch_btn->SetActive(online && !is_request);
     challenge_btn->SetActive(online && !is_request);

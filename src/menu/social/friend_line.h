@@ -11,6 +11,9 @@ public:
     void SetLine(const FriendData& data, bool online, bool is_request);
     void Hide() { SetActive(false); }
     const FriendData& GetFriend() const { return fdata; }
+    /// An avatar id or a picture's URL.
+    void SetAvatarImage(const std::string& value) { avatar->SetAvatarFromProfile(value); }
+    void OnClick() { onClick.Raise(*this); }
 
     Event<FriendLine&> onClick;
     Event<FriendLine&> onClickAccept;

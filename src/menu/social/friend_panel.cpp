@@ -4,6 +4,7 @@
 #include "accounts/authenticator.h"
 #include "accounts/web/api_tool.h"
 #include "menu/hub/main_menu.h"
+#include "menu/profile_change.h"
 #include "platform/dates.h"
 #include "platform/text.h"
 
@@ -33,17 +34,23 @@ void FriendPanel::Awake() {
 
     friends_tab->onClick.Add(this, &FriendPanel::RefreshPanel);
     requests_tab->onClick.Add(this, &FriendPanel::RefreshPanel);
-    BindButton("add_friend", this, [this] { UseTypedName(&FriendPanel::AddFriend); });
-    BindButton("remove_friend", this, [this] { UseTypedName(&FriendPanel::RemoveFriend); });
+    BindButton("add_friend", this, &FriendPanel::OnClickAddFriend);
+    BindButton("remove_friend", this, &FriendPanel::OnClickRemoveFriend);
 }
 
 void FriendPanel::ConnectLine(FriendLine& line) {
-    line.onClickAccept.Add(this, [this](FriendLine& row) { AddFriend(row.GetFriend().username); });
-    line.onClickReject.Add(this, [this](FriendLine& row) { RemoveFriend(row.GetFriend().username); });
-    line.onClickWatch.Add(this,
-                          [](FriendLine& row) { MainMenu::Get()->StartObserve(row.GetFriend().username); });
-    line.onClickChallenge.Add(
-        this, [](FriendLine& row) { MainMenu::Get()->StartChallenge(row.GetFriend().username); });
+    line.onClickAccept.Add(this, &FriendPanel::OnClickFriendAccept);
+    line.onClickReject.Add(this, &FriendPanel::OnClickFriendReject);
+    line.onClickWatch.Add(this, &FriendPanel::OnClickFriendWatch);
+    line.onClickChallenge.Add(this, &FriendPanel::OnClickFriendChallenge);
+}
+
+void FriendPanel::OnClickFriendWatch(FriendLine& line) {
+    MainMenu::Get()->StartObserve(line.GetFriend().username);
+}
+
+void FriendPanel::OnClickFriendChallenge(FriendLine& line) {
+    MainMenu::Get()->StartChallenge(line.GetFriend().username);
 }
 
 void FriendPanel::Show(bool instant) {
@@ -114,10 +121,9 @@ void FriendPanel::RemoveFriend(const std::string& name) {
 }
 
 Task<> FriendPanel::Post(std::string path, std::string name) {
-    const WebResponse response = co_await ApiClient::Get()->SendPostRequest(
-        ApiClient::Url(path), ApiTool::ToJson(FriendAddRequest{name}));
-    if (!response.success) {
-        error->SetText(response.error);
+    const auto reply = co_await RequestChange(ApiClient::Url(path), ApiTool::ToJson(FriendAddRequest{name}));
+    if (!reply) {
+        error->SetText(reply.error);
         co_return;
     }
     // A request that was sent shows in no list, so the emptied field is the only sign that it went.

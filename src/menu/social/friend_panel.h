@@ -23,11 +23,20 @@ public:
     /// Ends a friendship, or rejects a request.
     void RemoveFriend(const std::string& name);
 
+    /// Both take the name that was typed.
+    void OnClickAddFriend() { UseTypedName(&FriendPanel::AddFriend); }
+    void OnClickRemoveFriend() { UseTypedName(&FriendPanel::RemoveFriend); }
+    void OnClickBack() { Hide(); }
+
 protected:
     void Awake() override;
 
 private:
     void ConnectLine(FriendLine& line);
+    void OnClickFriendAccept(FriendLine& line) { AddFriend(line.GetFriend().username); }
+    void OnClickFriendReject(FriendLine& line) { RemoveFriend(line.GetFriend().username); }
+    static void OnClickFriendWatch(FriendLine& line);
+    static void OnClickFriendChallenge(FriendLine& line);
     void SetLines(const FriendResponse& reply, bool requests);
     void UseTypedName(void (FriendPanel::*operation)(const std::string&));
     Task<> Post(std::string path, std::string name);

@@ -23,7 +23,7 @@ void RankLine::Awake() {
     player = Require<Text>("player");
     elo_txt = Require<Text>("elo");
     winrate_txt = Require<Text>("winrate");
-    BindButton({}, this, [this] { onClick.Raise(username); });
+    BindButton({}, this, &RankLine::OnClick);
 }
 
 void RankLine::SetLine(const UserData& user, int rank, bool highlight) {

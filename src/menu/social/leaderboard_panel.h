@@ -17,6 +17,7 @@ public:
     void SetLine(const UserData& user, int rank, bool highlight);
     void Hide() { SetActive(false); }
     const std::string& GetUsername() const { return username; }
+    void OnClick() { onClick.Raise(username); }
 
     Event<const std::string&> onClick;
 
@@ -36,6 +37,7 @@ class LeaderboardPanel : public UIPanel, public Single<LeaderboardPanel> {
 public:
     void Show(bool instant = false) override;
     Task<> RefreshPanel();
+    void OnClickBack() { Hide(); }
 
 protected:
     void Awake() override;

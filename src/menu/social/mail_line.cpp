@@ -21,8 +21,8 @@ void MailLine::Awake() {
     time_text = Require<Text>("age");
     unread_icon = Require("unread");
     attachment_icon = Require("attachment");
-    BindButton({}, this, [this] { onClick.Raise(*this); });
-    claim_btn = BindButton("claim", this, [this] { onClickClaim.Raise(*this); });
+    BindButton({}, this, &MailLine::OnClick);
+    claim_btn = BindButton("claim", this, &MailLine::OnClickClaim);
 }
 
 void MailLine::SetLine(MailData mail) {

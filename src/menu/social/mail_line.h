@@ -14,6 +14,8 @@ public:
     void SetLine(MailData mail);
     void Hide() { SetActive(false); }
     const MailData& GetMail() const { return mdata; }
+    void OnClick() { onClick.Raise(*this); }
+    void OnClickClaim() { onClickClaim.Raise(*this); }
 
     /// Such as "3天前".
     static std::string FormatAge(UnixMillis age);

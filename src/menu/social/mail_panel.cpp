@@ -49,7 +49,7 @@ void MailPanel::Awake() {
     UIPanel::Awake();
     mail_lines.Init("menu/MailLine", Require("mails"), kMaxRows, [this](MailLine& line) {
         line.onClick.Add(this, &MailPanel::OnClickMailLine);
-        line.onClickClaim.Add(this, [this](MailLine& row) { ClaimMail(row.GetMail().id); });
+        line.onClickClaim.Add(this, &MailPanel::OnClickClaimLine);
     });
     empty = Require("empty");
     test_msg = Require("local_notice");
@@ -61,8 +61,8 @@ void MailPanel::Awake() {
     detail_time = Require<Text>("detail_time");
     detail_attachment = Require<Text>("detail_attachment");
     detail_error = Require<Text>("detail_error");
-    detail_claim_btn = BindButton("detail_claim", this, [this] { ClaimMail(selected_mail.value().id); });
-    BindButton("detail_delete", this, [this] { DeleteMail(selected_mail.value().id); });
+    detail_claim_btn = BindButton("detail_claim", this, &MailPanel::OnClickClaimDetail);
+    BindButton("detail_delete", this, &MailPanel::OnClickDeleteDetail);
     BindButton("detail_back", this, &MailPanel::OnClickBack);
     FetchFirstUnreadCount();
 }
@@ -77,6 +77,16 @@ void MailPanel::Show(bool instant) {
 void MailPanel::Hide(bool instant) {
     UIPanel::Hide(instant);
     CloseDetail();
+}
+
+void MailPanel::OnClickClaimDetail() {
+    if (selected_mail)
+        ClaimMail(selected_mail->id);
+}
+
+void MailPanel::OnClickDeleteDetail() {
+    if (selected_mail)
+        DeleteMail(selected_mail->id);
 }
 
 void MailPanel::OnClickBack() {
@@ -133,8 +143,12 @@ void MailPanel::OnClickMailLine(MailLine& line) {
         line.SetLine(mail);
         SetUnreadCount(std::max(cached_unread_count, 1) - 1);
     }
-    // Fetching a mail is what marks it read on the backend.
-    ApiClient::Get()->GetMail(mail.id);
+    RefreshMailReadStatus(mail.id);
+}
+
+void MailPanel::RefreshMailReadStatus(std::string mail_id) {
+    // Fetching a mail is what marks it read.
+    ApiClient::Get()->GetMail(std::move(mail_id));
 }
 
 void MailPanel::ShowMailDetail(const MailData& mail) {

@@ -26,7 +26,12 @@ public:
     void ShowMailDetail(const MailData& mail);
     Task<> ClaimMail(std::string mail_id);
     Task<> DeleteMail(std::string mail_id);
+    /// Tells the backend that the mail has been read.
+    static void RefreshMailReadStatus(std::string mail_id);
 
+    /// Both do nothing unless a mail is open.
+    void OnClickClaimDetail();
+    void OnClickDeleteDetail();
     /// Closes the open mail, or else the mailbox.
     void OnClickBack();
 
@@ -37,6 +42,7 @@ private:
     Task<> FetchFirstUnreadCount();
     void SetUnreadCount(int count);
     void OnClickMailLine(MailLine& line);
+    void OnClickClaimLine(MailLine& line) { ClaimMail(line.GetMail().id); }
     void CloseDetail();
     bool IsSelected(const std::string& mail_id) const {
         return selected_mail && selected_mail->id == mail_id;

@@ -32,24 +32,19 @@ void PlayerPanel::Awake() {
     edit_panel = Require<AccountEditor>("edit_panel");
 
     for (const char* name : {"avatar", "change_avatar"})
-        BindButton(name, this, &PlayerPanel::OnClickAvatar);
+        BindButton(name, this, [this] { OnClickAvatar(); });
     for (const char* name : {"cardback", "change_cardback"})
         BindButton(name, this, &PlayerPanel::OnClickCardBack);
     account_button = BindButton("account", edit_panel, &AccountEditor::OnClickEdit);
-    sell_button =
-        BindButton("sell_duplicates", this, [this] { FindInScene<UIPanel>("sell_duplicate_panel")->Show(); });
-    BindButton("open_friends", this, [] { FriendPanel::Get()->Show(); });
+    sell_button = BindButton("sell_duplicates", this, &PlayerPanel::OnClickDuplicates);
+    BindButton("open_friends", this, &PlayerPanel::OnClickFriends);
 
     avatars = FindAll<AvatarUI>("avatar_panel");
-    for (AvatarUI* choice : avatars) {
-        choice->onClick.Add(this, [this](const AvatarData* chosen) {
-            if (chosen)
-                Choose({.avatar = chosen->id});
-        });
-    }
+    for (AvatarUI* choice : avatars)
+        choice->onClick.Add(this, [this](const AvatarData* chosen) { OnClickAvatar(chosen); });
     cardbacks = FindAll<CardbackUI>("cardback_panel");
     for (CardbackUI* choice : cardbacks)
-        choice->onClick.Add(this, [this](const CardbackData* chosen) { Choose({.cardback = chosen->id}); });
+        choice->onClick.Add(this, &PlayerPanel::OnClickCardback);
 }
 
 void PlayerPanel::Show(bool instant) {
@@ -147,21 +142,42 @@ void PlayerPanel::RefreshCardBackList() {
     }
 }
 
-Task<> PlayerPanel::Choose(EditUserRequest choice) {
-    Authenticator& auth = *Authenticator::Get();
-    user_data = auth.GetUserData();
-    if (!user_data || !IsYou())
-        co_return;
-    if (!choice.avatar.empty())
-        user_data->avatar = choice.avatar;
-    if (!choice.cardback.empty())
-        user_data->cardback = choice.cardback;
-    RefreshPanel();
-    cardback_panel->Hide();
+void PlayerPanel::OnClickFriends() {
+    FriendPanel::Get()->Show();
+}
 
+void PlayerPanel::OnClickDuplicates() {
+    FindInScene<UIPanel>("sell_duplicate_panel")->Show();
+}
+
+bool PlayerPanel::BeginEdit() {
+    if (!IsYou())
+        return false;
+    user_data = Authenticator::Get()->GetUserData();
+    return user_data != nullptr;
+}
+
+void PlayerPanel::OnClickAvatar(const AvatarData* chosen) {
+    if (!chosen || !BeginEdit())
+        return;
+    user_data->avatar = chosen->id;
+    RefreshPanel();
+    SaveUserAvatar(*chosen);
+}
+
+void PlayerPanel::OnClickCardback(const CardbackData* chosen) {
+    if (!chosen || !BeginEdit())
+        return;
+    user_data->cardback = chosen->id;
+    RefreshPanel();
+    SaveUserCardback(*chosen);
+    cardback_panel->Hide();
+}
+
+Task<> PlayerPanel::SaveChoice(EditUserRequest choice) {
     if (ApiClient& api = *ApiClient::Get(); api.IsConnected())
         co_await api.SendPostRequest(ApiClient::Url("/users/edit/", api.user_id), ApiTool::ToJson(choice));
-    co_await auth.SaveUserData();
+    co_await Authenticator::Get()->SaveUserData();
     MainMenu::Get()->RefreshUserData();
 }
 

@@ -27,17 +27,27 @@ public:
     void ClearPanel();
     void RefreshPanel();
 
+    static void OnClickFriends();
+    void OnClickDuplicates();
+
 protected:
     void Awake() override;
 
 private:
     Task<> LoadData();
+    /// Both open the list to choose from.
     void OnClickAvatar();
     void OnClickCardBack();
     void RefreshAvatarList();
     void RefreshCardBackList();
-    /// Applies whichever member of `choice` is not empty.
-    Task<> Choose(EditUserRequest choice);
+
+    void OnClickAvatar(const AvatarData* chosen);
+    void OnClickCardback(const CardbackData* chosen);
+    /// Takes up the signed-in player's current profile; false when there is none, or another's is shown.
+    bool BeginEdit();
+    void SaveUserAvatar(const AvatarData& chosen) { SaveChoice({.avatar = chosen.id}); }
+    void SaveUserCardback(const CardbackData& chosen) { SaveChoice({.cardback = chosen.id}); }
+    Task<> SaveChoice(EditUserRequest choice);
 
     Text* player_name = nullptr;
     Text* player_level = nullptr;
