@@ -194,6 +194,14 @@ TEST_F(Widgets, ACardGridCountsItsRowsAndColumns) {
     EXPECT_EQ(extent(), std::pair(2, 3));
 }
 
+TEST_F(Widgets, AShaderMaterialIsTakenOnlyWhereShadersDraw) {
+    for (const bool shaders : {true, false}) {
+        Service<DeviceTraits>().shaders = shaders;
+        LoadQml(R"(Picture { behaviour: "RPMat"; property string mat_urp: "grey" })");
+        EXPECT_EQ(Get("RPMat").Get("material", ""), shaders ? "grey" : "");
+    }
+}
+
 TEST_F(Widgets, LayoutAidsFollowTheKindOfDevice) {
     for (const bool mobile : {true, false}) {
         Service<DeviceTraits>().mobile = mobile;

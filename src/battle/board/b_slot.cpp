@@ -2,6 +2,7 @@
 
 #include "battle/board/match_state.h"
 #include "platform/clock.h"
+#include "battle/board/nearest.h"
 
 namespace Vyrmane::Client {
 namespace {
@@ -15,13 +16,7 @@ BSlot* BSlot::Get(Slot slot) {
 }
 
 BSlot* BSlot::GetNearest(Vec2 point) {
-    const auto distance = [point](const BSlot* slot) { return glm::distance(point, slot->bounds.Centre()); };
-    BSlot* nearest = nullptr;
-    for (BSlot* slot : GetAll()) {
-        if (slot->IsInside(point) && (!nearest || distance(slot) < distance(nearest)))
-            nearest = slot;
-    }
-    return nearest;
+    return FindNearest<BSlot>(point, kAnyDistance, [point](const BSlot& slot) { return slot.IsInside(point); });
 }
 
 void BSlot::Awake() {

@@ -2,22 +2,10 @@
 
 #include "battle/board/board_card.h"
 #include "battle/board/match_state.h"
+#include "battle/board/nearest.h"
 
 namespace Vyrmane::Client {
 namespace {
-
-template <class Predicate>
-BoardCard* FindNearest(Vec2 position, float range, Predicate counts) {
-    BoardCard* nearest = nullptr;
-    for (BoardCard* view : BoardCard::GetAll()) {
-        const float distance = glm::distance(position, view->Node().GetWorldPosition());
-        if (distance < range && counts(*view)) {
-            nearest = view;
-            range = distance;
-        }
-    }
-    return nearest;
-}
 
 bool BelongsTo(const BoardCard& view, int player_id) {
     const Card* card = view.GetCard();
@@ -53,12 +41,12 @@ void BoardCard::UnfocusAll() {
 }
 
 BoardCard* BoardCard::GetNearest(Vec2 position, const BoardCard* skip, float range) {
-    return FindNearest(position, range, [skip](const BoardCard& view) { return &view != skip; });
+    return FindNearest<BoardCard>(position, range, [skip](const BoardCard& view) { return &view != skip; });
 }
 
 BoardCard* BoardCard::GetNearestPlayer(Vec2 position, int skip_player_id, const BoardCard* skip,
                                        float range) {
-    return FindNearest(position, range, [&](const BoardCard& view) {
+    return FindNearest<BoardCard>(position, range, [&](const BoardCard& view) {
         return &view != skip && !BelongsTo(view, skip_player_id);
     });
 }
@@ -93,10 +81,7 @@ Slot BoardCard::GetSlot() const {
 
 std::string BoardCard::GetStatusText() const {
     const Card* card = GetCard();
-    const auto value_or_rounds = [](const CardStatus& each) {
-        return std::max(each.value, (each.duration + 1) / 2);
-    };
-    return card ? ListTitles(card->GetAllStatus(), value_or_rounds) : "";
+    return card ? ListTitles(card->GetAllStatus(), DescribedValue) : "";
 }
 
 std::string BoardCard::GetTraitText() const {

@@ -23,12 +23,12 @@ protected:
             hover_panel->SetVisible(true);
     }
 
-    void Update() override {
+    void Update() override { Refresh(); }
+
+private:
+    void Refresh() const {
         const Game* game = ReadyGame();
-        if (!game)
-            return;
-        const Player* player =
-            opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+        const Player* player = ReadyPlayer(opponent);
         if (!player)
             return;
         if (const CardbackData* cardback = CardbackData::Get(player->cardback);
@@ -38,11 +38,11 @@ protected:
         UI::SetPartText(discard_value, std::to_string(game->shared_discard.size()));
     }
 
-private:
     void OnPress(const PointerEvent& event) const {
         const Game* game = ReadyGame();
         UI::CardSelector* selector = UI::CardSelector::Get();
-        if (!game || !selector)
+        // Out of turn the picker would be filled only to be hidden again in the same frame.
+        if (!game || !selector || !GameClient::Get()->IsYourTurn())
             return;
         // A finger has no right button, so the discard pile has a place of its own as well.
         if (event.button == MouseButton::Right || (discard_pile && Hits::IsOver(*discard_pile)))

@@ -27,11 +27,11 @@ BoardSlotPlayer* BoardSlotPlayer::Get(bool opponent) {
 }
 
 int BoardSlotPlayer::GetPlayerID() const {
-    return opponent ? GameClient::Get()->GetOpponentPlayerID() : GameClient::Get()->GetPlayerID();
+    return SeatID(opponent);
 }
 
 Player* BoardSlotPlayer::GetPlayer() const {
-    return opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+    return ReadyPlayer(opponent);
 }
 
 void BoardSlotPlayer::Awake() {

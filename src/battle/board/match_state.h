@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "client/game_client.h"
 
 // The client's copy of the match, for views that may also live in a scene without a client.
@@ -12,11 +14,15 @@ inline Game* ReadyGame() {
     return client && client->IsReady() ? client->GetGameData() : nullptr;
 }
 
+/// The id of the viewer's seat, or of the other one.
+inline int SeatID(bool opponent) {
+    return opponent ? GameClient::Get()->GetOpponentPlayerID() : GameClient::Get()->GetPlayerID();
+}
+
 /// The viewer's seat or the other one, while the client is ready; else null. Good for this frame only.
 inline Player* ReadyPlayer(bool opponent = false) {
-    if (!ReadyGame())
-        return nullptr;
-    return opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+    Game* game = ReadyGame();
+    return game ? game->GetPlayer(SeatID(opponent)) : nullptr;
 }
 
 /// The last state received, even while the connection is down; null before the first.
@@ -45,6 +51,11 @@ inline bool IsPickingTarget() {
     const Game* game = ReadyGame();
     return game && game->selector == SelectorType::SelectTarget &&
            game->selector_player_id == GameClient::Get()->GetPlayerID();
+}
+
+/// The number by which a status is described: its value or the rounds that it has left, whichever is more.
+inline int DescribedValue(const CardStatus& status) {
+    return std::max(status.value, (status.duration + 1) / 2);
 }
 
 }  // namespace Vyrmane::Client

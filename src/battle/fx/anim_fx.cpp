@@ -22,7 +22,7 @@ void SequenceFX::Clear() {
 void SequenceFX::Update() {
     if (!target || sequence.empty())
         return;
-    Action& action = sequence.front();
+    AnimAction& action = sequence.front();
     if (!std::exchange(begun, true)) {
         timer = 0;
         if (action.begin)

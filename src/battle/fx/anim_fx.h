@@ -17,7 +17,7 @@ public:
     void Clear();
 
 protected:
-    struct Action {
+    struct AnimAction {
         float duration = 1;
         std::function<void()> begin;
         /// Given the share of the duration that the frame stands for.
@@ -35,13 +35,13 @@ protected:
         return anim;
     }
 
-    void Append(Action action) { sequence.push_back(std::move(action)); }
+    void Append(AnimAction action) { sequence.push_back(std::move(action)); }
     void Update() override;
 
     Handle<Widget> target;
 
 private:
-    std::deque<Action> sequence;
+    std::deque<AnimAction> sequence;
     bool begun = false;  ///< Of the first action.
     float timer = 0;
 };

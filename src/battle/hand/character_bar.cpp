@@ -121,10 +121,7 @@ void CharacterBar::Awake() {
 }
 
 void CharacterBar::Update() {
-    if (!Client::ReadyGame())
-        return;
-    const Player* player =
-        is_opponent ? GameClient::Get()->GetOpponentPlayer() : GameClient::Get()->GetPlayer();
+    const Player* player = Client::ReadyPlayer(is_opponent);
     if (!player)
         return;
     const CardList& pile = player->cards_character;

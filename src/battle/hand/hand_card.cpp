@@ -130,7 +130,7 @@ void HandCardArea::DelayRefresh(const Card& card) {
 }
 
 void HandCardArea::Update() {
-    const Player* player = ReadyGame() ? GameClient::Get()->GetPlayer() : nullptr;
+    const Player* player = ReadyPlayer();
     if (!player)
         return;
     last_destroyed_timer += Clock::DeltaTime();

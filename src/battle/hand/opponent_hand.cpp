@@ -32,7 +32,7 @@ void OpponentHand::Awake() {
 }
 
 void OpponentHand::Update() {
-    const Player* opponent = ReadyGame() ? GameClient::Get()->GetOpponentPlayer() : nullptr;
+    const Player* opponent = ReadyPlayer(/*opponent=*/true);
     if (!opponent)
         return;
 

@@ -4,6 +4,7 @@
 
 #include "battle/board/match_state.h"
 #include "battle/hand/player_controls.h"
+#include "battle/board/nearest.h"
 
 namespace Vyrmane::UI {
 
@@ -50,25 +51,11 @@ void AbilityButton::OnClick() {
 }
 
 AbilityButton* AbilityButton::GetFocus(Vec2 position, float range) {
-    return FindNearest(position, range, /*focused_only=*/true);
+    return Client::FindNearest<AbilityButton>(position, range, [](const AbilityButton& each) { return each.focus && each.shown; });
 }
 
 AbilityButton* AbilityButton::GetNearest(Vec2 position, float range) {
-    return FindNearest(position, range, /*focused_only=*/false);
-}
-
-AbilityButton* AbilityButton::FindNearest(Vec2 position, float range, bool focused_only) {
-    AbilityButton* nearest = nullptr;
-    for (AbilityButton* button : GetAll()) {
-        if (focused_only && !(button->focus && button->shown))
-            continue;
-        if (const float distance = glm::distance(position, button->Node().GetWorldPosition());
-            distance < range) {
-            range = distance;
-            nearest = button;
-        }
-    }
-    return nearest;
+    return Client::FindNearest<AbilityButton>(position, range, [](const AbilityButton&) { return true; });
 }
 
 }  // namespace Vyrmane::UI

@@ -42,7 +42,6 @@ protected:
 
 private:
     bool IsEffectivelyInteractable() const;
-    static AbilityButton* FindNearest(Vec2 position, float range, bool focused_only);
 
     Button* face = nullptr;
     std::string card_uid;

@@ -39,11 +39,6 @@ bool IsPlayerBusy() {
            (GameTool::IsMobile() && Client::IsPickingTarget());
 }
 
-/// A status is described by its value or by the rounds that it has left, whichever is more.
-int DescribedValue(const CardStatus& status) {
-    return std::max(status.value, (status.duration + 1) / 2);
-}
-
 }  // namespace
 
 VYR_BEHAVIOUR(StatusLine);
@@ -118,7 +113,7 @@ void CardPreviewUI::ShowCard(const Card& card) {
             ++line;
     }
     for (const CardStatus& status : card.GetAllStatus()) {
-        if (line != end && (*line)->SetLine(status.type, DescribedValue(status)))
+        if (line != end && (*line)->SetLine(status.type, Client::DescribedValue(status)))
             ++line;
     }
     for (; line != end; ++line)

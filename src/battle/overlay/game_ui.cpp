@@ -23,8 +23,10 @@ constexpr float kQuitFadeSeconds = 1;
 constexpr float kUnlimitedSeconds = 999;
 constexpr int kHurrySeconds = 10;
 
+/// Before the match has begun there is nothing to resign, and no end panel would ever come.
 bool QuitMeansResign() {
-    return GameClient::Launch().game_settings.IsOnlinePlayer() && !GameClient::Get()->HasEnded();
+    const Game* game = Client::ReadyGame();
+    return GameClient::Launch().game_settings.IsOnlinePlayer() && game && game->HasStarted() && !game->HasEnded();
 }
 
 }  // namespace
@@ -132,9 +134,7 @@ void GameUI::OnClickNextTurn() {
 }
 
 void GameUI::OnClickQuit() {
-    // Before the match has begun there is nothing to resign, and no end panel would ever come.
-    const Game* game = Client::ReadyGame();
-    if (QuitMeansResign() && game && game->HasStarted())
+    if (QuitMeansResign())
         GameClient::Get()->Resign();
     else if (!quitting)
         QuitRoutine("Menu");

@@ -61,8 +61,7 @@ void HeroUI::OnClickPower() {
 }
 
 int HeroUI::GetPlayerID() const {
-    const GameClient& client = *GameClient::Get();
-    return opponent ? client.GetOpponentPlayerID() : client.GetPlayerID();
+    return Client::SeatID(opponent);
 }
 
 Player* HeroUI::GetPlayer() const {

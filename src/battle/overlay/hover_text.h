@@ -14,6 +14,7 @@ namespace Vyrmane::UI {
 class HoverTargetUI : public Hoverable {
 public:
     const std::string& GetText() const { return text; }
+    Widget& GetRect() const { return Node(); }
 
     std::string text;
     float delay = 0.5F;  ///< Seconds.

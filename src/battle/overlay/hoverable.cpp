@@ -4,8 +4,8 @@ namespace Vyrmane::UI {
 
 void Hoverable::Awake() {
     PointerEvents& pointer = Node().Pointer();
-    pointer.onEnter.Add(this, [this] { entered = AcceptsHover(); });
-    pointer.onExit.Add(this, [this] { entered = false; });
+    pointer.onEnter.Add(this, &Hoverable::OnEnterMouse);
+    pointer.onExit.Add(this, &Hoverable::OnExitMouse);
     pointer.onClick.Add(this, [this] { tapped = entered; });
 }
 

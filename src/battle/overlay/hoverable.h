@@ -10,6 +10,9 @@ class Hoverable : public View {
 public:
     bool IsHover() const { return entered || tapped; }
 
+    void OnEnterMouse() { entered = AcceptsHover(); }
+    void OnExitMouse() { entered = false; }
+
 protected:
     void Awake() override;
     void Update() override;

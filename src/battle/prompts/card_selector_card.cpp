@@ -33,6 +33,13 @@ void CardSelectorCard::JumpToTarget() {
     Node().SetScale(target_scale);
 }
 
+void CardSelectorCard::ShowWithin(float reach) {
+    const float nearest = std::min(std::abs(Node().GetPosition().x), std::abs(target_pos.x));
+    SetActive(nearest < reach + Node().GetSize().x);
+    if (!IsActive())
+        JumpToTarget();
+}
+
 void CardSelectorCard::Update() {
     Node().SetPosition(Lerp(Node().GetPosition(), target_pos, kMoveRate * Clock::DeltaTime()));
     Node().SetScale(Lerp(Node().GetScale(), target_scale, kScaleRate * Clock::DeltaTime()));

@@ -15,6 +15,8 @@ public:
 
     void SetTarget(Vec2 position, float scale);
     void JumpToTarget();
+    /// Switches the card off while it neither is nor belongs within `reach` canvas units of the middle.
+    void ShowWithin(float reach);
 
 protected:
     void Update() override;

@@ -8,6 +8,8 @@
 #include "battle/hand/opponent_hand.h"
 #include "core/content/asset_data.h"
 #include "ui/card_ui.h"
+#include "battle/board/game_camera.h"
+#include "battle/fx/anim_fx.h"
 
 namespace Vyrmane::Client {
 namespace {
@@ -56,6 +58,37 @@ TEST_F(Views, TheDieSettlesOnTheRolledFace) {
         Skip(0.7);
         EXPECT_FALSE(IsShown("DiceRoll"));
     }
+}
+
+TEST_F(Views, TheNearestCardIsSoughtWithinRange) {
+    const auto own = PutOnBoard("kuafu", {1, 1, 0});
+    const auto ally = PutOnBoard("kuafu", {2, 1, 0});
+    const auto enemy = PutOnBoard("kuafu", {3, 2, 1});
+    Sync();
+    const BoardCard* view = BoardCard::Get(own);
+    const Vec2 here = view->Node().GetWorldPosition();
+    EXPECT_EQ(BoardCard::GetNearest(here, nullptr, 99), view);
+    EXPECT_EQ(BoardCard::GetNearest(here, view, 99), BoardCard::Get(ally));
+    EXPECT_EQ(BoardCard::GetNearest(here, view, 1), nullptr);
+    EXPECT_EQ(BoardCard::GetNearestPlayer(here, 0, nullptr, 99), BoardCard::Get(enemy));
+    EXPECT_EQ(BoardCard::GetNbCardsBoardPlayer(0), 2);
+}
+
+TEST_F(Views, AShakeAndASequenceComeToRest) {
+    Widget& piles = Get("BoardDeck");
+    bool called = false;
+    FX::AnimFX& anim = FX::AnimFX::Create(piles);
+    anim.ScaleTo(2, 0.5F);
+    anim.Callback(0, [&] { called = true; });
+    GameCamera::Get()->Shake(5, 0.5F);
+
+    Advance(0.3);
+    EXPECT_NE(GameCamera::GetCamera()->GetFocus(), Vec2(0));
+    EXPECT_FALSE(called);
+    Advance(0.4);
+    EXPECT_EQ(GameCamera::GetCamera()->GetFocus(), Vec2(0));
+    EXPECT_TRUE(called);
+    EXPECT_GT(piles.GetScale(), 1.5F);
 }
 
 TEST_F(Views, ThePilesOpenByTapping) {

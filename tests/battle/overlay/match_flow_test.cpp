@@ -108,13 +108,17 @@ protected:
         return peer;
     }
 
-    void Join(GameType type) {
+    void Enter(GameType type) {
         NetworkData::Get().port = port;
         GameSettings& settings = GameClient::Launch().game_settings;
         settings.game_type = type;
         settings.game_uid = "duel";
         settings.server_url = "127.0.0.1";
         Load("Game");
+    }
+
+    void Join(GameType type) {
+        Enter(type);
         ASSERT_TRUE(PollUntil([&] { return !IsShown("LoadPanel"); }));
     }
 
@@ -152,6 +156,15 @@ TEST_F(OnlineFlow, SeatOneLosesTheConnectionReturnsResignsAndGetsItsReward) {
                    R"({"udata": [{"username": "Player", "reward": {"coins": 70, "xp": 5}},
                                                        {"username": "rival", "reward": {"coins": 900}}]})");
     EXPECT_TRUE(PollUntil([&] { return TextOf("coins_text") == "+ 70 金币"; }, 20));
+}
+
+TEST_F(OnlineFlow, AMatchWhoseOpponentNeverComesCanBeLeft) {
+    ASSERT_TRUE(PollUntil([&] { return process.HasPrinted("listening"); }));
+    Enter(GameType::Multiplayer);
+    ASSERT_TRUE(PollUntil([&] { return GameClient::Get()->IsReady(); }));
+    PressKey(Key::Escape);
+    TapText("退出对局");
+    EXPECT_TRUE(StepUntil([] { return SceneNav::GetCurrentScene() == "Menu"; }, 1.2));
 }
 
 TEST_F(OnlineFlow, AnObserverSwapsSides) {

@@ -93,6 +93,10 @@ TEST_F(Prompts, ThePickerGivesTheCardInTheMiddleEvenAfterANewState) {
 }
 
 TEST_F(Prompts, AChoiceIsTakenByItsButton) {
+    // An empty place in the list has no button, but counts in the answer.
+    const AbilityData* ability = CardData::Get("taijitu")->GetAbility(AbilityTrigger::OnPlay);
+    auto& options = const_cast<AbilityData*>(ability)->chain_abilities;
+    options.insert(options.begin(), nullptr);
     Seat(0).mana_max = 7;
     PlaySpell("taijitu", "ChoiceSelector");
     EXPECT_TRUE(ShowsText("抽2张牌。"));
@@ -126,6 +130,13 @@ TEST_F(Prompts, APileIsBrowsedByDragAndWheelAndOnlyInTheOwnTurn) {
     Wheel(middle, -2);
     Skip(2);
     EXPECT_EQ(TextOf("CardSelector/counter"), "7" + total);
+    const auto faces = Get("CardSelector/content").GetChildren();
+    EXPECT_FALSE(faces.back()->IsActive());
+    Wheel(middle, -static_cast<int>(faces.size()));
+    Advance(3);
+    EXPECT_FALSE(faces.front()->IsActive());
+    EXPECT_TRUE(faces.back()->IsActive());
+    EXPECT_LT(glm::length(faces.back()->GetPosition()), 1);
     TapAt(middle, MouseButton::Right);
     EXPECT_FALSE(UI::GameUI::IsUIOpened());
 
