@@ -7,7 +7,6 @@ namespace Vyrmane::UI {
 namespace {
 
 constexpr const char* kSaveError = "存档写入失败，本次操作未生效";
-constexpr const char* kRequestError = "请求失败，请稍后重试";
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 namespace Vyrmane::UI {
 
 inline constexpr const char* kNoProfileError = "无法读取账号数据，请稍后重试";
+inline constexpr const char* kRequestError = "请求失败，请稍后重试";
 inline constexpr const char* kBadReplyError = "服务器的回复无法识别，请稍后重试";
 
 /// After a change: loads the profile, and has the hub show it where there is one.

@@ -35,8 +35,12 @@ Task<> AvatarUI::SetAvatarFromUrl(std::string url) {
         avatar_img->SetTexture(*picture);
 }
 
+bool AvatarUI::IsAddress(std::string_view address_or_id) {
+    return address_or_id.starts_with("http://") || address_or_id.starts_with("https://");
+}
+
 void AvatarUI::SetAvatarFromProfile(const std::string& address_or_id) {
-    if (!address_or_id.starts_with("http://") && !address_or_id.starts_with("https://"))
+    if (!IsAddress(address_or_id))
         SetAvatar(AvatarData::Get(address_or_id));
     else if (address_or_id != current_url)
         SetAvatarFromUrl(address_or_id);

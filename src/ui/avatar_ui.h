@@ -17,6 +17,7 @@ public:
     Task<> SetAvatarFromUrl(std::string url);
     /// Shows a profile's `avatar`, which is an http(s) address or the id of an `AvatarData`.
     void SetAvatarFromProfile(const std::string& address_or_id);
+    static bool IsAddress(std::string_view address_or_id);
     void SetDefaultAvatar() { SetAvatar(nullptr); }
     void SetImage(std::string_view sprite);
     void Hide();

@@ -1,4 +1,5 @@
 #include "audio/audio_tool.h"
+#include "core/content/gameplay_data.h"
 #include "display/screen.h"
 #include "menu_fixture.h"
 
@@ -57,6 +58,22 @@ TEST_F(Settings, TheTutorialTurnsOnePageASwipeAndClosesAfterTheLast) {
     EXPECT_TRUE(game.TextOf("page_number").starts_with("1"));
 }
 
+TEST_F(Settings, TheTutorialTellsTheNumbersOfTheShippedRules) {
+    SignInLocal();
+    OpenHub();
+    std::string told;
+    for (const Widget* page : game.Get("TutorialPanel/pages").GetChildren())
+        told += page->Get("text", "");
+
+    const GameplayData& rules = GameplayData::Get();
+    for (const std::string& fact :
+         {std::to_string(rules.hp_start) + " 点生命",
+          std::to_string(static_cast<int>(rules.turn_duration)) + " 秒",
+          std::to_string(rules.deck_size) + " 名角色", "最多 " + std::to_string(rules.mana_max) + " 点",
+          "最多 " + std::to_string(rules.cards_max) + " 张"})
+        EXPECT_NE(told.find(fact), std::string::npos) << fact;
+}
+
 TEST_F(Settings, SellingDuplicatesKeepsTwoCopiesOrShowsWhyItFailed) {
     Backend().EditUser(kUser, [](StubUser& user) { user.cards.front().quantity = 5; });
     SignInWeb();
@@ -68,6 +85,12 @@ TEST_F(Settings, SellingDuplicatesKeepsTwoCopiesOrShowsWhyItFailed) {
     game.Tap("SellDuplicatePanel/sell");
     Settle();
     EXPECT_TRUE(game.ShowsText("Market closed"));
+
+    Backend().ClearFaults();
+    Backend().Answer("/users/cards/sell", 502, "<html>Bad Gateway</html>");
+    game.Tap("SellDuplicatePanel/sell");
+    Settle();
+    EXPECT_TRUE(game.ShowsText("请求失败")) << "a reply that names no error";
 
     Backend().ClearFaults();
     game.Tap("SellDuplicatePanel/sell");

@@ -183,13 +183,16 @@ void BrivoAdManager::ShowRewardVideo(Callback on_complete) {
     if (cached_ad)
         DoShow();
     else
-        LoadRewardVideo([this](bool loaded) { loaded ? DoShow() : AnswerPending(false); });
+        LoadRewardVideo([this](bool loaded) {
+            // A video that nobody waits for any more could not be rewarded, so it stays cached.
+            if (loaded && pending_callback)
+                DoShow();
+            else
+                AnswerPending(false);
+        });
 }
 
 void BrivoAdManager::DoShow() {
-    // A video that nobody waits for any more could not be rewarded, so it stays cached.
-    if (!pending_callback)
-        return;
     const auto video = std::exchange(cached_ad, nullptr);
     if (!video) {
         AnswerPending(false);

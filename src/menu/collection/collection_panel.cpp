@@ -23,42 +23,43 @@ void CollectionPanel::Awake() {
 }
 
 void CollectionPanel::BindFilters() {
-    const auto bind_toggle = [this](const char* name, bool& setting) {
-        auto* toggle = Require<Checkbox>(name);
-        setting = toggle->IsOn();
-        toggle->onValueChanged.Add(this, [this, &setting](bool on) {
-            setting = on;
-            RefreshCards();
-        });
-    };
-    bind_toggle("toggle_owned", filter.owned);
-    bind_toggle("toggle_not_owned", filter.not_owned);
-    bind_toggle("toggle_common", filter.ranks[0]);
-    bind_toggle("toggle_uncommon", filter.ranks[1]);
-    bind_toggle("toggle_rare", filter.ranks[2]);
-    bind_toggle("toggle_mythic", filter.ranks[3]);
-    bind_toggle("toggle_foil", filter.foil);
+    for (Checkbox* toggle : FindAll<Checkbox>())
+        toggle->onValueChanged.Add(this, [this] { OnChangeToggle(); });
 
     team_filters = FindAll<IconButton>("team_filters");
     for (IconButton* button : team_filters)
         button->onClick.Add(this, &CollectionPanel::OnClickTeam);
 
     sort_dropdown = Require<Dropdown>("sort_dropdown");
-    sort_dropdown->onValueChanged.Add(this, [this](int index) {
-        filter.sort = static_cast<CardSort>(index);
-        RefreshCards();
-    });
+    sort_dropdown->onValueChanged.Add(this, [this] { OnChangeDropdown(); });
     search = Require<InputField>("search");
-    search->onValueChanged.Add(this, [this](const std::string& text) {
-        filter.search = text;
-        RefreshCards();
-    });
+    search->onValueChanged.Add(this, [this] { OnChangeSearch(); });
+    ReadToggles();
+}
+
+void CollectionPanel::ReadToggles() {
+    const auto is_on = [this](const char* name) { return Require<Checkbox>(name)->IsOn(); };
+    filter.owned = is_on("toggle_owned");
+    filter.not_owned = is_on("toggle_not_owned");
+    filter.ranks = {is_on("toggle_common"), is_on("toggle_uncommon"), is_on("toggle_rare"),
+                    is_on("toggle_mythic")};
+    filter.foil = is_on("toggle_foil");
 }
 
 void CollectionPanel::Show(bool instant) {
     UIPanel::Show(instant);
     RefreshAll();
     ShowDeckList();
+    if (!SignedInProfile())
+        FetchMissingProfile();
+}
+
+// A web profile is missing until it first arrives, and again after a reload that failed.
+Task<> CollectionPanel::FetchMissingProfile() {
+    co_await ReloadProfile();
+    RefreshCards();
+    if (!editing_deck)
+        ShowDeckList();
 }
 
 void CollectionPanel::RefreshAll() {
@@ -122,6 +123,21 @@ Task<> CollectionPanel::ReloadUserCards() {
 
 void CollectionPanel::OnClickTeam(const IconButton& button) {
     filter.team = button.IsActive() ? TeamData::Get(button.value) : nullptr;
+    RefreshCards();
+}
+
+void CollectionPanel::OnChangeToggle() {
+    ReadToggles();
+    RefreshCards();
+}
+
+void CollectionPanel::OnChangeDropdown() {
+    filter.sort = static_cast<CardSort>(sort_dropdown->GetValue());
+    RefreshCards();
+}
+
+void CollectionPanel::OnChangeSearch() {
+    filter.search = search->GetText();
     RefreshCards();
 }
 

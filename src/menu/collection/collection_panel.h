@@ -38,6 +38,14 @@ public:
     }
     const std::vector<CardDataQ>& GetShownCards() const { return card_list; }
 
+    void OnClickTeam(const IconButton& button);
+    void OnChangeToggle();
+    void OnChangeDropdown();
+    void OnChangeSearch();
+    /// Adds the card to the deck in edit, or else opens its zoom.
+    void OnClickCard(const CardUI& face);
+    void OnClickCardRight(const CardUI& face);
+
     // The decks.
 
     /// Drops the edit.
@@ -52,24 +60,29 @@ public:
     Task<> DeleteDeck(std::string tid);
     Task<> ReloadUserDecks();
 
+    void OnClickDeckLine(const DeckLine& line);
+    void OnClickDeckDelete(const DeckLine& line);
+    void OnClickCardLine(const DeckLine& line);
+    void OnRightClickCardLine(const DeckLine& line);
+    void OnClickSaveDeck() { SaveDeck(); }
+    void OnClickDeckBack() { ShowDeckList(); }
+    void OnClickDeleteDeck();
+
 protected:
     void Awake() override;
 
 private:
     void BindFilters();
+    void ReadToggles();
     void FillCell(CollectionCard& cell, size_t index) const;
-    void OnClickTeam(const IconButton& button);
-    void OnClickCard(const CardUI& face);
-    void OnClickCardRight(const CardUI& face);
+    Task<> FetchMissingProfile();
 
     void BindDecks();
+    /// The editor's next free line, made if there is none.
+    DeckLine& CreateDeckCard() { return *deck_card_lines.Next(); }
     bool IsEditing(const std::string& tid) const { return editing_deck && draft.GetId() == tid; }
     void SetSaving(bool value);
     void AddToDeck(const CardData& card, const VariantData& variant);
-    void OnClickDeckLine(const DeckLine& line);
-    void OnClickDeckDelete(const DeckLine& line);
-    void OnClickCardLine(const DeckLine& line);
-    void OnClickDeleteDeck();
 
     CollectionGrid* grid = nullptr;
     Widget* no_cards = nullptr;

@@ -65,14 +65,12 @@ void CollectionPanel::BindDecks() {
     deck_card_lines.Init(kLineTemplate, Require("deck_card_lines"), std::numeric_limits<size_t>::max(),
                          [this](DeckLine& line) {
                              line.onClick.Add(this, &CollectionPanel::OnClickCardLine);
-                             line.onClickRight.Add(this, [](const DeckLine& clicked) {
-                                 CardZoomPanel::Get()->ShowCard(clicked.GetCard(), clicked.GetVariant());
-                             });
+                             line.onClickRight.Add(this, &CollectionPanel::OnRightClickCardLine);
                          });
 
-    BindButton("save_deck", this, [this] { SaveDeck(); });
+    BindButton("save_deck", this, &CollectionPanel::OnClickSaveDeck);
     BindButton("delete_deck", this, &CollectionPanel::OnClickDeleteDeck);
-    BindButton("deck_back", this, &CollectionPanel::ShowDeckList);
+    BindButton("deck_back", this, &CollectionPanel::OnClickDeckBack);
 }
 
 void CollectionPanel::ShowDeckList() {
@@ -122,7 +120,7 @@ void CollectionPanel::RefreshDeckCards() {
     int count = 0;
     for (const auto& [card, variant, quantity] : draft.List()) {
         const bool invalid = profile && !IsCardOwned(*profile, card, variant, quantity);
-        deck_card_lines.Next()->SetLine(*card, *variant, quantity, invalid);
+        CreateDeckCard().SetLine(*card, *variant, quantity, invalid);
         count = AddSaturating(count, quantity);
     }
     empty_deck->SetActive(deck_card_lines.CountShown() == 0);
@@ -197,6 +195,10 @@ void CollectionPanel::OnClickCardLine(const DeckLine& line) {
         return;
     draft.RemoveDeckCard(*line.GetCard(), *line.GetVariant());
     RefreshDeckCards();
+}
+
+void CollectionPanel::OnRightClickCardLine(const DeckLine& line) {
+    CardZoomPanel::Get()->ShowCard(line.GetCard(), line.GetVariant());
 }
 
 void CollectionPanel::OnClickDeleteDeck() {

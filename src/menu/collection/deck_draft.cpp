@@ -15,12 +15,8 @@ auto FindEntry(auto& cards, std::string_view card_id, std::string_view variant_i
 }  // namespace
 
 DeckDraft::DeckDraft(const UserDeckData& deck) : tid(deck.tid) {
-    for (const UserCardData& entry : deck.cards) {
-        const CardData* card = CardData::Get(entry.tid);
-        const VariantData* variant = VariantData::Get(entry.variant);
-        if (card && variant)
-            AddDeckCard(*card, *variant, entry.quantity);
-    }
+    for (const UserCardData& entry : deck.cards)
+        AddDeckCard(entry.tid, entry.variant, entry.quantity);
 }
 
 bool DeckDraft::CanAdd(const CardData& card, const VariantData& variant, const UserData& profile) const {
@@ -35,8 +31,19 @@ void DeckDraft::AddDeckCard(const CardData& card, const VariantData& variant, in
         cards.emplace_back(card.id, variant.id, quantity);
 }
 
+void DeckDraft::AddDeckCard(std::string_view card_id, std::string_view variant_id, int quantity) {
+    const CardData* card = CardData::Get(card_id);
+    const VariantData* variant = VariantData::Get(variant_id);
+    if (card && variant)
+        AddDeckCard(*card, *variant, quantity);
+}
+
 void DeckDraft::RemoveDeckCard(const CardData& card, const VariantData& variant) {
-    const auto entry = FindEntry(cards, card.id, variant.id);
+    RemoveDeckCard(card.id, variant.id);
+}
+
+void DeckDraft::RemoveDeckCard(std::string_view card_id, std::string_view variant_id) {
+    const auto entry = FindEntry(cards, card_id, variant_id);
     if (entry == cards.end())
         return;
     if (entry->quantity > 1)
@@ -66,6 +73,7 @@ int DeckDraft::CountDeckCards(const CardData& card) const {
 
 std::vector<CardDataQ> DeckDraft::List() const {
     std::vector<CardDataQ> list;
+    list.reserve(cards.size());
     for (const UserCardData& entry : cards)
         list.push_back({CardData::Get(entry.tid), VariantData::Get(entry.variant), entry.quantity});
     SortCards(list, CardSort::Title);

@@ -18,8 +18,11 @@ public:
     /// Whether the player owns another copy, and the deck may hold it.
     bool CanAdd(const CardData& card, const VariantData& variant, const UserData& profile) const;
     void AddDeckCard(const CardData& card, const VariantData& variant, int quantity = 1);
+    /// Nothing for a card that the game does not know.
+    void AddDeckCard(std::string_view card_id, std::string_view variant_id, int quantity = 1);
     /// Takes one copy out.
     void RemoveDeckCard(const CardData& card, const VariantData& variant);
+    void RemoveDeckCard(std::string_view card_id, std::string_view variant_id);
 
     const UserCardData* GetDeckCard(std::string_view card_id, std::string_view variant_id) const;
     int CountDeckCards(const CardData& card, const VariantData& variant) const;

@@ -11,12 +11,6 @@
 #include "ui/parts.h"
 
 namespace Vyrmane::UI {
-namespace {
-
-constexpr Color kTooFewColor{1, 0, 0, 1};
-constexpr Color kEnoughColor{1, 1, 1, 1};
-
-}  // namespace
 
 VYR_BEHAVIOUR(DeckDisplay);
 
@@ -70,7 +64,7 @@ void DeckDisplay::ShowDeck(const UserDeckData& deck, int quantity) {
     if (card_count) {
         const int deck_size = GameplayData::Get().deck_size;
         card_count->SetText(fmt::format("{} / {}", quantity, deck_size));
-        card_count->SetColor(quantity < deck_size ? kTooFewColor : kEnoughColor);
+        card_count->SetColor(quantity < deck_size ? Colors::kRed : Colors::kWhite);
     }
     ShowCards(deck.cards);
 }

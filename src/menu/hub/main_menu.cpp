@@ -126,7 +126,7 @@ Task<> MainMenu::RefreshUserData() {
         co_return;
     username_txt->SetText(user->username);
     level_txt->SetText(fmt::format("等级 {}", user->GetLevel()));
-    if (user->avatar.starts_with("http://") || user->avatar.starts_with("https://"))
+    if (AvatarUI::IsAddress(user->avatar))
         Log::Info("{}", user->avatar);
     avatar->SetAvatarFromProfile(user->avatar);
     RefreshDeckList();
@@ -177,6 +177,10 @@ void MainMenu::OnAdAnswered(bool rewarded) {
     }
     if (ad_reward_panel)
         ad_reward_panel->Hide();
+    AdWatchedSuccess();
+}
+
+void MainMenu::AdWatchedSuccess() {
     DeckSelector::OnWatchAd();
     Log::Info("广告播放完成，已获得 10 次畅玩机会，剩余: {}", DeckSelector::GetRemainingAdPlays());
 }

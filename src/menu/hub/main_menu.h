@@ -75,6 +75,7 @@ private:
     void AfterLogin();
     void OnChangeDeck(const std::string& deck_id);
     void OnAdAnswered(bool rewarded);
+    static void AdWatchedSuccess();
 
     /// Leaves for the login when the account is not connected.
     static bool CheckConnected();

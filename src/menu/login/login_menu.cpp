@@ -6,6 +6,7 @@
 #include "accounts/steam_manager.h"
 #include "audio/audio_tool.h"
 #include "menu/login/recovery_panel.h"
+#include "menu/profile_change.h"
 #include "net/vyr_network.h"
 #include "platform/app.h"
 #include "platform/log.h"
@@ -225,7 +226,7 @@ void LoginMenu::EndRequest() {
 void LoginMenu::SetError(std::string_view message) {
     Log::Error("[LoginMenu] {}", message);
     if (error_msg)
-        error_msg->SetText(message.empty() ? "请求失败，请稍后再试" : message);
+        error_msg->SetText(message.empty() ? kRequestError : message);
     else
         Log::Error("[LoginMenu] error_msg is null");
 }

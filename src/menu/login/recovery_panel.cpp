@@ -2,6 +2,7 @@
 
 #include "accounts/api_client.h"
 #include "menu/login/login_menu.h"
+#include "menu/profile_change.h"
 
 namespace Vyrmane::UI {
 
@@ -44,25 +45,26 @@ void RecoveryPanel::RefreshPanel() {
 }
 
 Task<> RecoveryPanel::OnClickReset() {
-    ApiClient& api = *ApiClient::Get();
-    if (api.IsBusy())
+    if (ApiClient::Get()->IsBusy())
         co_return;
     reset_error->SetText("");
     const ResetPasswordRequest request{reset_email->GetText()};
     if (request.email.empty())
         co_return;
 
-    const WebResponse response =
-        co_await api.SendPostRequest(ApiClient::Url("/users/password/reset"), ApiTool::ToJson(request));
-    if (response.success)
-        confirm_panel->Show();
-    else
-        reset_error->SetText(response.error);
+    const auto reply =
+        co_await RequestChange(ApiClient::Url("/users/password/reset"), ApiTool::ToJson(request));
+    if (!reply) {
+        reset_error->SetText(reply.error);
+        co_return;
+    }
+    // The e-mail field is about to be covered; the code must not be typed into it.
+    Input::ClearFocus();
+    confirm_panel->Show();
 }
 
 Task<> RecoveryPanel::OnClickResetConfirm() {
-    ApiClient& api = *ApiClient::Get();
-    if (api.IsBusy())
+    if (ApiClient::Get()->IsBusy())
         co_return;
     confirm_error->SetText("");
     const ResetConfirmPasswordRequest request{reset_email->GetText(), confirm_code->GetText(),
@@ -74,13 +76,13 @@ Task<> RecoveryPanel::OnClickResetConfirm() {
         co_return;
     }
 
-    const WebResponse response = co_await api.SendPostRequest(ApiClient::Url("/users/password/reset/confirm"),
-                                                              ApiTool::ToJson(request));
-    if (response.success) {
+    const auto reply =
+        co_await RequestChange(ApiClient::Url("/users/password/reset/confirm"), ApiTool::ToJson(request));
+    if (reply) {
         LoginMenu::Get()->FillLogin(request.email, "");
         Hide();
     } else {
-        confirm_error->SetText(response.error);
+        confirm_error->SetText(reply.error);
     }
 }
 

@@ -76,14 +76,16 @@ int HandPack::GetPackQuantity() const {
     return profile ? profile->GetPackQuantity(pack_tid) : 0;
 }
 
-void HandPack::OnPress() {
-    if (HandPackArea::Get()->IsLocked())
+void HandPack::OnPress(const PointerEvent& event) {
+    if (event.button != MouseButton::Left || HandPackArea::Get()->IsLocked())
         return;
     drag = true;
     AudioTool::Get().PlaySFX("hand_card", AssetData::Get().hand_card_click_audio);
 }
 
 void HandPack::OnRelease(const PointerEvent& event) {
+    if (event.button != MouseButton::Left)
+        return;
     if (std::exchange(drag, false) && Camera::ScreenToWorld(event.position).y > kOpensAboveWorldY)
         OpenPack();
     else

@@ -37,7 +37,7 @@ protected:
     void Update() override;
 
 private:
-    void OnPress();
+    void OnPress(const PointerEvent& event);
     void OnRelease(const PointerEvent& event);
 
     Image* pack_sprite = nullptr;

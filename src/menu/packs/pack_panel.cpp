@@ -17,7 +17,7 @@ void PackPanel::Awake() {
     pack_list.Init("menu/PackTile", Require("grid_content"), std::numeric_limits<size_t>::max(),
                    [this](PackUI& tile) {
                        tile.onClick.Add(this, &PackPanel::OnClickPack);
-                       tile.onClickRight.Add(this, &PackPanel::OnClickPack);
+                       tile.onClickRight.Add(this, &PackPanel::OnClickCardRight);
                    });
     BindButton("open_packs", this, &PackPanel::OnClickOpenPacks);
 }

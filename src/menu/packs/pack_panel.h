@@ -18,6 +18,7 @@ public:
     Task<> ReloadUserPack();
 
     void OnClickPack(const PackUI& tile);
+    void OnClickCardRight(const PackUI& tile) { OnClickPack(tile); }
     void OnClickOpenPacks();
 
 protected:

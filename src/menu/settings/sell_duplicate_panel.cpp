@@ -3,6 +3,7 @@
 #include "accounts/api_client.h"
 #include "accounts/records/collection_records.h"
 #include "menu/collection/collection_panel.h"
+#include "menu/profile_change.h"
 
 namespace Vyrmane::UI {
 namespace {
@@ -27,13 +28,13 @@ void SellDuplicatePanel::Show(bool instant) {
 
 Task<> SellDuplicatePanel::OnClickSell() {
     error->SetText("");
-    const WebResponse response = co_await ApiClient::Get()->SendPostRequest(
-        ApiClient::Url("/users/cards/sell/duplicate"), ApiTool::ToJson(SellDuplicateRequest{kKeptCopies}));
-    if (response.success) {
+    const auto reply = co_await RequestChange(ApiClient::Url("/users/cards/sell/duplicate"),
+                                              ApiTool::ToJson(SellDuplicateRequest{kKeptCopies}));
+    if (reply) {
         CollectionPanel::Get()->ReloadUser();
         Hide();
     } else {
-        error->SetText(response.error);
+        error->SetText(reply.error);
     }
 }
 

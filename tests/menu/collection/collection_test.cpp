@@ -174,5 +174,23 @@ TEST_P(Collection, AFailedSaveKeepsTheEditsAndAFailedDeleteKeepsTheDeck) {
     EXPECT_EQ(game.TextOf("deck_error"), "");
 }
 
+using WebCollection = MenuTest;
+
+TEST_F(WebCollection, AsksAgainForAProfileThatFailedToLoad) {
+    SignInWeb();
+    OpenHub();
+    Backend().Fail(std::string("/users/") + kUser, 503, "busy");
+    ASSERT_FALSE(AwaitReply(game, Authenticator::Get()->LoadUserData()));
+    game.Tap("tab_collection");
+    Settle();
+    EXPECT_NE(game.TextOf("deck_error"), "");
+
+    Backend().ClearFaults();
+    game.Tap("tab_collection");
+    Settle();
+    EXPECT_EQ(game.TextOf("deck_error"), "");
+    EXPECT_FALSE(UI::CollectionPanel::Get()->GetShownCards().empty());
+}
+
 }  // namespace
 }  // namespace Vyrmane::Testing
