@@ -79,7 +79,9 @@ TEST_F(Login, RegistersFailsRecoversSignsInAndComesBackOnTheStoredToken) {
     Submit("reset");
     EXPECT_NE(game.TextOf("reset_error"), "");
     game.Fill("reset_email", "bob@example.com");
-    Submit("reset");
+    game.PressKey(Key::Return);
+    Settle();
+    EXPECT_FALSE(game.Get<InputField>("reset_email").IsFocused());
     game.Fill("confirm_code", Backend().GetUser("bob").reset_code);
     game.Fill("confirm_password", "second-secret");
     game.Fill("confirm_pass_confirm", "another");

@@ -1,8 +1,8 @@
 #include "battle/board/b_slot.h"
 
 #include "battle/board/match_state.h"
-#include "platform/clock.h"
 #include "battle/board/nearest.h"
+#include "platform/clock.h"
 
 namespace Vyrmane::Client {
 namespace {
@@ -16,7 +16,8 @@ BSlot* BSlot::Get(Slot slot) {
 }
 
 BSlot* BSlot::GetNearest(Vec2 point) {
-    return FindNearest<BSlot>(point, kAnyDistance, [point](const BSlot& slot) { return slot.IsInside(point); });
+    return FindNearest<BSlot>(point, kAnyDistance,
+                              [point](const BSlot& slot) { return slot.IsInside(point); });
 }
 
 void BSlot::Awake() {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/board/match_state.h"
-#include "battle/hand/player_controls.h"
 #include "battle/board/nearest.h"
+#include "battle/hand/player_controls.h"
 
 namespace Vyrmane::UI {
 
@@ -51,7 +51,8 @@ void AbilityButton::OnClick() {
 }
 
 AbilityButton* AbilityButton::GetFocus(Vec2 position, float range) {
-    return Client::FindNearest<AbilityButton>(position, range, [](const AbilityButton& each) { return each.focus && each.shown; });
+    return Client::FindNearest<AbilityButton>(
+        position, range, [](const AbilityButton& each) { return each.focus && each.shown; });
 }
 
 AbilityButton* AbilityButton::GetNearest(Vec2 position, float range) {

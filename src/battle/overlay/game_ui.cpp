@@ -26,7 +26,8 @@ constexpr int kHurrySeconds = 10;
 /// Before the match has begun there is nothing to resign, and no end panel would ever come.
 bool QuitMeansResign() {
     const Game* game = Client::ReadyGame();
-    return GameClient::Launch().game_settings.IsOnlinePlayer() && game && game->HasStarted() && !game->HasEnded();
+    return GameClient::Launch().game_settings.IsOnlinePlayer() && game && game->HasStarted() &&
+           !game->HasEnded();
 }
 
 }  // namespace

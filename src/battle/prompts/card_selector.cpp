@@ -6,7 +6,6 @@
 #include "battle/prompts/card_selector_card.h"
 #include "platform/clock.h"
 #include "platform/text.h"
-#include "display/screen.h"
 
 namespace Vyrmane::UI {
 namespace {
@@ -104,13 +103,6 @@ void CardSelector::Update() {
     FollowPointer();
     if (!iability && timer > kRightClickGraceSeconds && Input::GetMouseButtonDown(MouseButton::Right))
         Hide();
-}
-
-// Drawing every face of a whole deck at once would stall the frame in which it opens.
-void CardSelector::LateUpdate() {
-    const float reach = content->ScreenToLocal(Screen::GetSize()).x;
-    for (CardSelectorCard* card : selector_list)
-        card->ShowWithin(reach);
 }
 
 void CardSelector::FollowPointer() {

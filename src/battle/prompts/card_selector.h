@@ -34,7 +34,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void LateUpdate() override;
     bool FollowsSelection() const override { return iability != nullptr; }
 
 private:

@@ -1,6 +1,7 @@
 #include "battle/prompts/card_selector_card.h"
 
 #include "battle/board/match_state.h"
+#include "display/screen.h"
 #include "platform/clock.h"
 
 namespace Vyrmane::UI {
@@ -16,7 +17,8 @@ VYR_BEHAVIOUR(CardSelectorCard);
 
 void CardSelectorCard::SetCard(const Card& card) {
     card_uid = card.uid;
-    Require<CardUI>()->SetCard(card.Data(), card.Variant());
+    definition = card.Data();
+    variant = card.Variant();
 }
 
 Card* CardSelectorCard::GetCard() const {
@@ -33,16 +35,16 @@ void CardSelectorCard::JumpToTarget() {
     Node().SetScale(target_scale);
 }
 
-void CardSelectorCard::ShowWithin(float reach) {
-    const float nearest = std::min(std::abs(Node().GetPosition().x), std::abs(target_pos.x));
-    SetActive(nearest < reach + Node().GetSize().x);
-    if (!IsActive())
-        JumpToTarget();
-}
-
 void CardSelectorCard::Update() {
     Node().SetPosition(Lerp(Node().GetPosition(), target_pos, kMoveRate * Clock::DeltaTime()));
     Node().SetScale(Lerp(Node().GetScale(), target_scale, kScaleRate * Clock::DeltaTime()));
+}
+
+// Drawing every face of a whole deck at once would stall the frame in which the picker opens.
+void CardSelectorCard::LateUpdate() {
+    const float screen_edge = Node().ScreenToParent(Screen::GetSize()).x;
+    if (std::abs(Node().GetPosition().x) < screen_edge + Node().GetSize().x / 2)
+        Require<CardUI>()->SetCard(definition, variant);
 }
 
 }  // namespace Vyrmane::UI

@@ -6,7 +6,8 @@
 
 namespace Vyrmane::UI {
 
-/// One card of the picker's strip. It glides to the place that the picker gives it.
+/// One card of the picker's strip. It glides to the place that the picker gives it, and gets its face when it
+/// comes into sight.
 class CardSelectorCard : public View {
 public:
     void SetCard(const Card& card);
@@ -15,14 +16,15 @@ public:
 
     void SetTarget(Vec2 position, float scale);
     void JumpToTarget();
-    /// Switches the card off while it neither is nor belongs within `reach` canvas units of the middle.
-    void ShowWithin(float reach);
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     std::string card_uid;
+    const CardData* definition = nullptr;
+    const VariantData* variant = nullptr;
     Vec2 target_pos{0};
     float target_scale = 1;
 };

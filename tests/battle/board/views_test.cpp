@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "../battle_fixture.h"
+#include "battle/board/game_camera.h"
+#include "battle/fx/anim_fx.h"
 #include "battle/fx/fx_tool.h"
 #include "battle/hand/hand_card.h"
 #include "battle/hand/opponent_hand.h"
 #include "core/content/asset_data.h"
 #include "ui/card_ui.h"
-#include "battle/board/game_camera.h"
-#include "battle/fx/anim_fx.h"
 
 namespace Vyrmane::Client {
 namespace {

@@ -1,6 +1,7 @@
 #include "../battle_fixture.h"
 #include "battle/overlay/game_ui.h"
 #include "battle/prompts/card_selector.h"
+#include "ui/card_ui.h"
 
 namespace Vyrmane::Testing {
 namespace {
@@ -130,13 +131,11 @@ TEST_F(Prompts, APileIsBrowsedByDragAndWheelAndOnlyInTheOwnTurn) {
     Wheel(middle, -2);
     Skip(2);
     EXPECT_EQ(TextOf("CardSelector/counter"), "7" + total);
-    const auto faces = Get("CardSelector/content").GetChildren();
-    EXPECT_FALSE(faces.back()->IsActive());
+    const auto faces = UI::CardSelector::Get()->FindAll<UI::CardUI>("content");
+    EXPECT_FALSE(faces.back()->GetCard()) << "out of sight";
     Wheel(middle, -static_cast<int>(faces.size()));
     Advance(3);
-    EXPECT_FALSE(faces.front()->IsActive());
-    EXPECT_TRUE(faces.back()->IsActive());
-    EXPECT_LT(glm::length(faces.back()->GetPosition()), 1);
+    EXPECT_TRUE(faces.back()->GetCard());
     TapAt(middle, MouseButton::Right);
     EXPECT_FALSE(UI::GameUI::IsUIOpened());
 
