@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -16,6 +18,9 @@ namespace Vyrmane::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Followed by the id of the thread that writes the file.
+constexpr std::string_view kTemporaryPrefix = ".writing-";
 
 class Descriptor {
 public:
@@ -51,6 +56,19 @@ Result<> WriteAndSync(const std::string& path, ByteView bytes, Access access) {
             return LastError();
     }
     return fsync(file.fd) == 0 ? Result<>() : LastError();
+}
+
+/// A writer that is killed leaves its temporary file behind.
+void RemoveAbandonedFiles(const std::string& folder) {
+    for (const std::string& name : List(folder)) {
+        if (!name.starts_with(kTemporaryPrefix))
+            continue;
+        pid_t writer = 0;
+        const char* end = name.data() + name.size();
+        const bool numbered = std::from_chars(name.data() + kTemporaryPrefix.size(), end, writer).ptr == end;
+        if (numbered && writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            unlink(Join(folder, name).c_str());
+    }
 }
 
 }  // namespace
@@ -100,7 +118,8 @@ Result<std::string> Read(const std::string& path) {
 
 Result<> Write(const std::string& path, ByteView bytes, Access access) {
     const std::string folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
-    const std::string temporary = Join(folder, fmt::format(".writing-{}", gettid()));
+    RemoveAbandonedFiles(folder);
+    const std::string temporary = Join(folder, fmt::format("{}{}", kTemporaryPrefix, gettid()));
     unlink(temporary.c_str());
     Result<> result = WriteAndSync(temporary, bytes, access);
     if (result && std::rename(temporary.c_str(), path.c_str()) != 0)

@@ -29,7 +29,7 @@ std::vector<std::string> List(const std::string& folder);
 Result<std::string> Read(const std::string& path);
 
 /// Replaces the file in one step, through a synced temporary file: a failure or a crash leaves the old one
-/// whole.
+/// whole, and the next write to the folder clears away what a crash left.
 Result<> Write(const std::string& path, ByteView bytes, Access access = Access::Usual);
 
 /// Creates the folder and those above it.
