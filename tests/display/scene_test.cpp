@@ -114,10 +114,12 @@ TEST_F(SceneFiles, TheCameraGetsBarsOutsideItsRangeOfShapes) {
 TEST_F(SceneFiles, AnimationsFollowTheGamesClock) {
     LoadQml(R"(Node { id: box; objectName: "box"
                    function fade() { animation.restart() }
-                   NumberAnimation { id: animation; target: box; property: "opacity"; to: 0; duration: 2000 } })");
+                   SequentialAnimation { id: animation
+                       PauseAnimation { duration: 3000 }
+                       NumberAnimation { target: box; property: "opacity"; to: 0; duration: 2000 } } })");
     Advance(5);
     Get("box").Trigger("fade");
-    Advance(1);
+    Advance(4);
     EXPECT_NEAR(Get("box").GetOpacity(), 0.5, 0.03);
 }
 

@@ -22,8 +22,7 @@ Plaque {
         id: fade
 
         NumberAnimation { target: root; property: "opacity"; to: 1; duration: 200 }
-        // Not a PauseAnimation, which runs on the wall clock rather than the game's.
-        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 3000 }
+        PauseAnimation { duration: 3000 }
         NumberAnimation { target: root; property: "opacity"; to: 0; duration: 400 }
     }
 }

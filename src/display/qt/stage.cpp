@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickItemGrabResult>
 #include <QScreen>
+#include <QVariantAnimation>
 
 #include "display/qt/convert.h"
 #include "display/qt/scene_loader.h"
@@ -35,6 +36,18 @@ Stage* current_stage = nullptr;
 /// Moves QML animations and particles by the game's clock.
 class ClockDriver final : public QAnimationDriver {
 public:
+    ClockDriver() {
+        install();
+        // When nothing but pauses is running, Qt stops the driver and waits them out on the wall clock.
+        never_idle.setLoopCount(-1);
+        never_idle.start();
+    }
+
+    ~ClockDriver() override {
+        never_idle.stop();
+        uninstall();
+    }
+
     qint64 elapsed() const override { return std::llround((Clock::Time() - start_time) * 1000); }
 
 private:
@@ -44,6 +57,7 @@ private:
     }
 
     double start_time = 0;
+    QVariantAnimation never_idle;
 };
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -87,7 +101,6 @@ Stage::Stage(DisplayOptions options) : options(options) {
     StartQt(options.headless);
     current_stage = this;
     animations = std::make_unique<ClockDriver>();
-    animations->install();
     RegisterKit();
     engine = std::make_unique<QQmlEngine>();
     OpenWindow();
@@ -108,7 +121,7 @@ Stage::~Stage() {
     window.reset();
     components.clear();
     engine.reset();
-    animations->uninstall();
+    animations.reset();
     current_stage = nullptr;
 }
 
