@@ -167,6 +167,12 @@ public:
         state->easy.reset();
     }
 
+    void WaitForAll() {
+        constexpr int kLongestWaitMs = 100;
+        for (Poll(); !running.empty(); Poll())
+            curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+    }
+
 private:
     void Poll() {
         if (running.empty())
@@ -187,6 +193,10 @@ private:
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : state(std::make_shared<State>()) {
     Service<HttpClient>().Start(state, request);
+}
+
+void HttpTransfer::WaitForAll() {
+    Service<HttpClient>().WaitForAll();
 }
 
 bool HttpTransfer::IsDone() const {

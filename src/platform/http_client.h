@@ -37,6 +37,9 @@ public:
     /// Empty until the transfer is done.
     const HttpResponse& GetResponse() const;
 
+    /// Blocks until no transfer is in flight, so that a reply's frame does not depend on the peer's speed.
+    static void WaitForAll();
+
     struct State;
 
 private:

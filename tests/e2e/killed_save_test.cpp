@@ -54,7 +54,8 @@ TEST(KilledWhileSaving, NothingIsLostAndNothingPilesUp) {
         ChildProcess game("/proc/self/exe", {"--gtest_filter=KilledWhileSaving.*"},
                           {fmt::format("{}={}", kFolderVariable, app.DataDir())});
         ASSERT_TRUE(app.PollUntil([&] { return LastReportedCount(game) > 0; })) << game.Output();
-        ASSERT_TRUE(game.HasPrinted(fmt::format("{}{}\n", kReport, count + 1))) << "it did not go on from there";
+        ASSERT_TRUE(game.HasPrinted(fmt::format("{}{}\n", kReport, count + 1)))
+            << "it did not go on from there";
         app.PollUntil([] { return false; }, kill * kStaggerSeconds);
         game.Signal(SIGKILL);
         ASSERT_TRUE(app.PollUntil([&] { return game.ExitCode().has_value(); }));

@@ -64,7 +64,9 @@ protected:
         return game.PollUntil(done_after_a_frame, kPatienceSeconds);
     }
 
-    bool WaitToTap(std::string_view path) { return Await([&] { return game.CanTap(path); }); }
+    bool WaitToTap(std::string_view path) {
+        return Await([&] { return game.CanTap(path); });
+    }
     bool WaitForMatch() { return WaitToTap("open_menu") && Client::ReadyGame(); }
 
     void Resign() {
@@ -82,7 +84,8 @@ protected:
         game.Fill("code_field", "AB1");
         game.Tap("JoinCodePanel/join");
         while (rival->results.empty() || !rival->results.back().success) {
-            rival->Send(MessageName::kMatchmaking, MsgMatchmaking{"bob", "bob", "code_AB1", 2, 1000, true, 20});
+            rival->Send(MessageName::kMatchmaking,
+                        MsgMatchmaking{"bob", "bob", "code_AB1", 2, 1000, true, 20});
             game.PollUntil([] { return false; }, 0.5);
             ASSERT_LT(rival->results.size(), 100U) << "the two were not paired";
         }

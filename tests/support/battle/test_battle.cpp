@@ -137,15 +137,20 @@ void TestBattle::Skip(double seconds) {
         App::Get().Step(kLongFrameSeconds);
 }
 
-Widget& TestBattle::ViewOf(std::string_view uid) {
+Widget* TestBattle::FindViewOf(std::string_view uid) {
     const View* view = Client::HandCard::Get(uid);
     if (!view)
         view = UI::CharacterLine::FindFirst([uid](const auto& line) { return line.GetCardUID() == uid; });
     if (!view)
         view = Client::BoardCard::Get(uid);
+    return view ? &view->Node() : nullptr;
+}
+
+Widget& TestBattle::ViewOf(std::string_view uid) {
+    Widget* view = FindViewOf(uid);
     if (!view)
         throw std::runtime_error("no view shows the card " + std::string(uid));
-    return view->Node();
+    return *view;
 }
 
 Vec2 TestBattle::PointOf(Slot slot) {

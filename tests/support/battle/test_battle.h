@@ -40,9 +40,10 @@ public:
     void Skip(double seconds);
 
     /// The view of a card in the hand, in a character bar or on the board.
-    Widget& ViewOf(std::string_view uid);
+    static Widget& ViewOf(std::string_view uid);
+    static Widget* FindViewOf(std::string_view uid);
     /// The screen point of a slot or a player's zone.
-    Vec2 PointOf(Slot slot);
+    static Vec2 PointOf(Slot slot);
     void DragTo(std::string_view uid, Slot slot) { Drag(ViewOf(uid), PointOf(slot)); }
     /// Presses a card and moves the pointer, without letting go.
     void Hold(std::string_view uid, Vec2 to_screen);

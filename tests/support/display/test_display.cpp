@@ -105,6 +105,27 @@ void CollectMatches(SceneObject& object, std::span<const std::string> names,
         CollectMatches(*child, names, matches);
 }
 
+std::string NameOf(const QQuickItem* item) {
+    constexpr int kNames = 2;
+    std::string path;
+    for (int named = 0; item && named < kNames; item = item->parentItem()) {
+        const QString name =
+            item->objectName().isEmpty() ? item->property("behaviour").toString() : item->objectName();
+        if (!name.isEmpty())
+            path = name.toStdString() + (named++ > 0 ? "/" : "") + path;
+    }
+    return path;
+}
+
+void CollectControls(const QQuickItem& item, std::vector<TestDisplay::Control>& controls) {
+    if (!IsSeen(item) || !item.isEnabled())
+        return;
+    if (ReceiverOf(&item) == &item || (item.acceptedMouseButtons() != Qt::NoButton && !IsLabel(item)))
+        controls.push_back({NameOf(&item), item.inherits("QQuickTextInput"), &item});
+    for (const QQuickItem* child : item.childItems())
+        CollectControls(*child, controls);
+}
+
 }  // namespace
 
 TestDisplay::TestDisplay() {
@@ -191,6 +212,18 @@ bool TestDisplay::ShowsText(std::string_view text) {
 
 bool TestDisplay::CanTap(const Widget& widget) {
     return FindTapPoint(widget.GetItem()).has_value();
+}
+
+std::vector<TestDisplay::Control> TestDisplay::ListControls() {
+    std::vector<Control> controls;
+    CollectControls(Stage::Get().GetCanvas(), controls);
+    return controls;
+}
+
+std::optional<Vec2> TestDisplay::TryPoint(const Control& control, Vec2 share) {
+    const QQuickItem& item = *control.item;
+    const QPointF point = item.mapToScene({item.width() * share.x, item.height() * share.y});
+    return Reaches(item, point) ? std::optional(Stage::Get().ToScreen(point)) : std::nullopt;
 }
 
 Vec2 TestDisplay::Reach(const std::function<QQuickItem*()>& find, std::string_view what) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,14 +69,26 @@ public:
     void Release(Vec2 screen, MouseButton button = MouseButton::Left);
     void TapAt(Vec2 screen, MouseButton button = MouseButton::Left);
     void Drag(Vec2 from, Vec2 to);
-    void Finger(TouchPhase phase, Vec2 screen);
+    void Finger(TouchPhase phase, Vec2 screen, int finger = 0);
     void Wheel(Vec2 screen, int notches);
     void PressKey(Key key);
     /// ASCII goes in as key presses, anything else through the input method.
     void Type(std::string_view text);
+    /// Empties the field that has the keyboard; runs no frame.
+    void ClearField();
 
     /// A press and a release that both arrive before the next frame; runs none.
     void ClickBetweenFrames(Vec2 screen);
+
+    /// Something shown and enabled that takes the pointer. It may be covered. Good for this frame only.
+    struct Control {
+        std::string name;  ///< The last names of its path; the rows of a list share theirs.
+        bool is_field = false;
+        const QQuickItem* item = nullptr;
+    };
+    std::vector<Control> ListControls();
+    /// The screen point at that share of the control's width and height, if a tap there reaches it.
+    std::optional<Vec2> TryPoint(const Control& control, Vec2 share);
 
     /// A screen point at which a tap reaches the widget.
     Vec2 PointOn(const Widget& widget);
@@ -98,6 +112,7 @@ private:
 
     LogCapture display_log;
     int inline_scenes = 0;
+    std::map<int, Vec2> fingers_down;
 };
 
 }  // namespace Vyrmane::Testing

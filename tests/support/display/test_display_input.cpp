@@ -20,9 +20,11 @@ QQuickWindow* Window() {
 }
 
 QPoint InWindow(Vec2 screen) {
-    // QTest reads the null point as the window's centre.
+    // QTest reads the null point as the window's centre, and warns of a point beyond the window.
     const QPoint point = Stage::Get().FromScreen(screen).toPoint();
-    return point.isNull() ? QPoint(1, 1) : point;
+    const QPoint inside(std::min(point.x(), Window()->width() - 1),
+                        std::min(point.y(), Window()->height() - 1));
+    return inside.isNull() ? QPoint(1, 1) : inside;
 }
 
 Qt::MouseButton ToQt(MouseButton button) {
@@ -64,17 +66,23 @@ void TestDisplay::Drag(Vec2 from, Vec2 to) {
     Release(to);
 }
 
-void TestDisplay::Finger(TouchPhase phase, Vec2 screen) {
+void TestDisplay::Finger(TouchPhase phase, Vec2 screen, int finger) {
     static QPointer<QPointingDevice> device;
     if (!device)
         device = QTest::createTouchDevice();
     auto touch = QTest::touchEvent(Window(), device, /*autoCommit=*/false);
+    // An event lists every finger that is down.
+    fingers_down.erase(finger);
+    for (const auto& [other, point] : fingers_down)
+        touch.move(other, InWindow(point));
+    if (phase != TouchPhase::Ended)
+        fingers_down[finger] = screen;
     if (phase == TouchPhase::Began)
-        touch.press(0, InWindow(screen));
+        touch.press(finger, InWindow(screen));
     else if (phase == TouchPhase::Ended)
-        touch.release(0, InWindow(screen));
+        touch.release(finger, InWindow(screen));
     else
-        touch.move(0, InWindow(screen));
+        touch.move(finger, InWindow(screen));
     touch.commit();
     Step();
 }
@@ -111,12 +119,16 @@ void TestDisplay::Type(std::string_view text) {
     Step();
 }
 
+void TestDisplay::ClearField() {
+    QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Window(), Qt::Key_Backspace);
+}
+
 void TestDisplay::Fill(std::string_view path, std::string_view text) {
     Tap(path);
     if (!Get<InputField>(path).IsFocused())
         Refuse(path, "did not take the keyboard");
-    QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Window(), Qt::Key_Backspace);
+    ClearField();
     Type(text);
 }
 
