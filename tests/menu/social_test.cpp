@@ -92,6 +92,10 @@ TEST_F(Social, FriendsAreRequestedAcceptedAndRemoved) {
     Open("add_friend");
     EXPECT_NE(game.TextOf("FriendPanel/error"), "");
     game.Fill("friend_name", "bob");
+    Backend().Answer("/users/friends/add", 502, "<html>");
+    Open("add_friend");
+    EXPECT_NE(game.TextOf("FriendPanel/error"), "") << "a failure without a reason is still shown";
+    Backend().ClearFaults();
     Open("add_friend");
     EXPECT_EQ(Backend().GetUser("bob").friend_requests, std::vector<std::string>{kUser});
 
