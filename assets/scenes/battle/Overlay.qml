@@ -17,7 +17,7 @@ Node {
         PlayerPanel { objectName: "opponent_panel"; x: 1470; y: 250; is_opponent: true }
         TurnControls { x: 1610; y: 850 }
 
-        RoundButton { objectName: "open_menu"; x: 20; y: 16; icon: "menu" }
+        CornerButton { name: "open_menu"; x: 20; y: 16; icon: "menu" }
         Button {
             objectName: "swap_observe"
             x: 212; y: 22; width: 230; height: 68

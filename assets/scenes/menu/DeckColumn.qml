@@ -57,6 +57,13 @@ Frame {
 
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "cards"; size: 110; color: Theme.gold; opacity: 0.6 }
             Label { width: parent.width; size: 26; wrap: true; centered: true; color: "#d9b9a0"; text: "点击左侧卡牌加入阵容\n点击阵容中的卡牌将其移出" }
+            Label {
+                property bool desktop: false
+
+                behaviour: "DeviceVisibility"
+                width: parent.width; size: 26; centered: true; color: "#d9b9a0"
+                text: "点击放大镜查看卡牌"
+            }
         }
         Row {
             anchors.bottom: parent.bottom

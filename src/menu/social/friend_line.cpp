@@ -6,6 +6,7 @@ VYR_BEHAVIOUR(FriendLine);
 
 void FriendLine::Awake() {
     username = Require<Text>("username");
+    online_img = Require<IconValue>("online_img");
     avatar = Require<AvatarUI>("avatar");
     BindButton({}, this, &FriendLine::OnClick);
     accept_btn = BindButton("accept", this, [this] { onClickAccept.Raise(*this); });
@@ -18,7 +19,8 @@ void FriendLine::SetLine(const FriendData& data, bool online, bool is_request) {
     fdata = data;
     username->SetText(data.username);
     SetAvatarImage(data.avatar);
-    Node().Set("online", online);
+    online_img->value = online ? 1 : 0;
+    online_img->Refresh();
     watch_btn->SetActive(online && !is_request);
     challenge_btn->SetActive(online && !is_request);
     accept_btn->SetActive(is_request);

@@ -2,6 +2,7 @@
 
 #include "accounts/records/friend_records.h"
 #include "ui/avatar_ui.h"
+#include "ui/gauges.h"
 
 namespace Vyrmane::UI {
 
@@ -27,6 +28,7 @@ protected:
 private:
     Text* username = nullptr;
     AvatarUI* avatar = nullptr;
+    IconValue* online_img = nullptr;
     Button* accept_btn = nullptr;
     Button* reject_btn = nullptr;
     Button* watch_btn = nullptr;

@@ -36,6 +36,14 @@ Node {
 
         Well {
             x: 8; width: 100; height: 140
+            Picture {
+                property string mat_urp: "grey"
+
+                behaviour: "RPMat"
+                anchors { fill: parent; margins: 4 }
+                source: "art/ui/cardback_default.svg"
+                opacity: 0.22
+            }
             Icon { x: 22; y: 32; name: "cards"; size: 56; color: Theme.darkGold }
         }
     }

@@ -8,7 +8,7 @@ Node {
     behaviour: "ChatUI"
     anchors.fill: parent
 
-    RoundButton { objectName: "open_chat"; x: 114; y: 16; icon: "chat" }
+    CornerButton { name: "open_chat"; x: 116; y: 16; icon: "chat" }
     ChatBubble { tipX: 300; tipY: 206 }
     Panel {
         readonly property string sortingLayer: "UI"

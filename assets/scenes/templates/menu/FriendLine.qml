@@ -4,7 +4,7 @@ import Kit
 ListRow {
     id: root
 
-    property bool online
+    readonly property bool online: lamp.source === lamp.values[1]
 
     behaviour: "FriendLine"
     width: parent ? parent.width : 0
@@ -13,7 +13,14 @@ ListRow {
 
     Avatar { objectName: "avatar"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 92; enabled: false }
     Label { objectName: "username"; x: 128; y: 14; width: actions.x - x - Theme.gap; size: 34; bold: true }
-    Rectangle { x: 130; y: 72; width: 18; height: 18; radius: 9; color: root.online ? Theme.success : Theme.mutedInk }
+    Picture {
+        id: lamp
+        readonly property var values: ["art/ui/offline.svg", "art/ui/online.svg"]
+
+        objectName: "online_img"
+        behaviour: "IconValue"
+        x: 126; y: 68; width: 26; height: 26
+    }
     Label { x: 158; y: 66; size: Theme.small; text: root.online ? "在线" : "离线"; color: root.online ? Theme.success : Theme.muted }
     Row {
         id: actions
