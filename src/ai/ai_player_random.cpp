@@ -138,7 +138,7 @@ void AIPlayerRandom::SelectChoice() {
 }
 
 void AIPlayerRandom::SelectCost() {
-    if (CanAnswer()) {
+    if (CanAnswer() && GetGame().GetCard(GetGame().selector_caster_uid)) {
         const int most = std::clamp(GetSeat()->mana, 0, Gameplay::GameLogic::kMaxSelectedCost);
         gameplay.SelectCost(rand.Range(0, most + 1));
     }

@@ -211,6 +211,11 @@ TEST_F(Players, TheRandomPlayerPaysAnyCostThatItCanAfford) {
         EXPECT_EQ(std::ssize(paid), most + 1);
         EXPECT_EQ(*paid.rbegin(), most);
     }
+
+    logic.GoToSelectorCost(card);
+    game.selector_caster_uid = "gone";
+    random.SelectCost();
+    EXPECT_EQ(game.selector, SelectorType::SelectorCost) << "nothing is paid for a card that is gone";
 }
 
 }  // namespace
