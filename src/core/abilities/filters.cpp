@@ -21,12 +21,18 @@ List& Take(Iterator first, Iterator end, int amount, List& dest) {
     return dest;
 }
 
+// The starting marks of a search for the highest and the lowest stat. A card beyond its mark is never kept.
+constexpr int kHighestStatFloor = -999;
+constexpr int kLowestStatCeiling = 99999;
+
 template <class Better>
-Cards& KeepBest(ConditionStatType stat, Better better, const Cards& source, Cards& dest) {
+Cards& KeepBest(ConditionStatType stat, int best, Better better, const Cards& source, Cards& dest) {
     const auto value_of = [stat](const Card* card) { return GetCardStat(*card, stat).value_or(0); };
-    const auto best = std::ranges::min_element(source, better, value_of);
+    for (const Card* card : source) {
+        best = better(value_of(card), best) ? value_of(card) : best;
+    }
     std::ranges::copy_if(source, std::back_inserter(dest),
-                         [&](const Card* card) { return value_of(card) == value_of(*best); });
+                         [&](const Card* card) { return value_of(card) == best; });
     return dest;
 }
 
@@ -73,11 +79,11 @@ Definitions& FilterRandom::FilterTargets(const AbilityQuery&, Definitions& sourc
 }
 
 Cards& FilterHighestStat::FilterTargets(const AbilityQuery&, Cards& source, Cards& dest) const {
-    return KeepBest(stat, std::greater(), source, dest);
+    return KeepBest(stat, kHighestStatFloor, std::greater(), source, dest);
 }
 
 Cards& FilterLowestStat::FilterTargets(const AbilityQuery&, Cards& source, Cards& dest) const {
-    return KeepBest(stat, std::less(), source, dest);
+    return KeepBest(stat, kLowestStatCeiling, std::less(), source, dest);
 }
 
 }  // namespace Vyrmane

@@ -246,7 +246,12 @@ void EffectSelectedValue::DoEffect(const AbilityCast& cast, Player&) const {
 }
 
 void EffectRepeat::DoEffect(const AbilityCast& cast) const {
-    const int count = type == EffectRepeatType::SelectedValue ? cast.game.selected_value : cast.ability.value;
+    int count = 0;
+    if (type == EffectRepeatType::FixedValue) {
+        count = cast.ability.value;
+    } else if (type == EffectRepeatType::SelectedValue) {
+        count = cast.game.selected_value;
+    }
     Card* triggerer = cast.game.GetCard(cast.game.ability_triggerer);
     for (int i = 0; i < count; ++i) {
         cast.logic.TriggerAbilityDelayed(ability, &cast.caster, triggerer);
