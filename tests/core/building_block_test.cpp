@@ -1,8 +1,10 @@
 #include <functional>
+#include <map>
 
 #include <fmt/core.h>
 
 #include "match_test.h"
+#include "support/core/block_types.h"
 
 namespace Vyrmane::Testing {
 namespace {
@@ -29,6 +31,32 @@ struct Scene : Table {
     Card* caster = PutOnBoard("knight", {1, 1, 0});
     Card* giant = PutOnBoard("giant", {3, 2, 1});
 };
+
+TEST_F(Blocks, EachBlockLoadsByItsOwnName) {
+    EXPECT_EQ(AllConditions::kCount, 24U);
+    EXPECT_EQ(AllFilters::kCount, 5U);
+    EXPECT_EQ(AllEffects::kCount, 33U);
+    // A reference that each required field can take.
+    const std::map<std::string_view, std::string_view> references = {
+        {"card_type", "giant"},      {"trait", "fire"},    {"gain_ability", "spark"},
+        {"remove_ability", "spark"}, {"ability", "spark"}, {"transform_to", "wall"},
+    };
+    const auto check_family = [&](auto family, std::string_view array, auto member) {
+        decltype(family)::ForEach([&]<class Block>(const Block*) {
+            std::string block = fmt::format(R"("class": "{}")", Block::kTypeName);
+            if constexpr (requires { Block::kRequired; }) {
+                block += fmt::format(R"(, "{}": "{}")", Block::kRequired, references.at(Block::kRequired));
+            }
+            const AbilityData& ability = DefineAbility(fmt::format(R"("{}": [{{{}}}])", array, block));
+            const auto& loaded = ability.*member;
+            ASSERT_EQ(loaded.size(), 1U) << Block::kTypeName;
+            EXPECT_TRUE(typeid(*loaded[0]) == typeid(Block)) << Block::kTypeName;
+        });
+    };
+    check_family(AllConditions(), "conditions_trigger", &AbilityData::conditions_trigger);
+    check_family(AllFilters(), "filters_target", &AbilityData::filters_target);
+    check_family(AllEffects(), "effects", &AbilityData::effects);
+}
 
 TEST_F(Blocks, ConditionsAnswerForEachKindOfTarget) {
     // One digit each: the trigger; the knight and the giant; players 0 and 1; the knight's slot, the empty

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/core/block_types.h"
 #include "support/core/test_action.h"
 #include "support/core/test_match.h"
 #include "support/platform/test_app.h"
@@ -74,6 +75,13 @@ TEST(Soak, RandomPlayKeepsTheInvariantsAndBothFormsAgree) {
         EXPECT_TRUE(ability->trigger == AbilityTrigger::Ongoing || resolved.contains(ability))
             << ability->id << " never ran";
     }
+    const std::set<std::type_index> used = FindUsedBlockTypes();
+    const auto expect_used = [&]<class Block>(const Block*) {
+        EXPECT_TRUE(used.contains(typeid(Block))) << Block::kTypeName << " is in no ability";
+    };
+    AllConditions::ForEach(expect_used);
+    AllFilters::ForEach(expect_used);
+    AllEffects::ForEach(expect_used);
 }
 
 }  // namespace
