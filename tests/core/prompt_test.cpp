@@ -125,5 +125,22 @@ TEST_F(Cheats, OnlyACardInPlayCastsAndOnlyWhatItWields) {
     EXPECT_TRUE(soldier->HasStatus(StatusType::Shell));
 }
 
+TEST_F(Cheats, AWornEquipmentCastsItsOwnAbilityButACardOutOfPlayDoesNot) {
+    Table table;
+    const AbilityData& shield =
+        DefineAbility(R"("trigger": "Activate", "target": "Self", "status": ["Shell"])");
+    Card* sword = table.Play("sword", table.PutOnBoard("soldier", {1, 1, 0})->slot);
+    Card* discarded = table.Put("sword", 0);
+    Card* resting = table.Put("soldier", 0, &Player::cards_character);
+    table.logic.DiscardCard(discarded);
+    for (Card* card : {sword, discarded, resting}) {
+        card->AddAbility(shield);
+        card->exhausted = false;
+        table.logic.CastAbility(card, &shield);
+    }
+    EXPECT_TRUE(sword->HasStatus(StatusType::Shell));
+    EXPECT_FALSE(discarded->HasStatus(StatusType::Shell) || resting->HasStatus(StatusType::Shell));
+}
+
 }  // namespace
 }  // namespace Vyrmane::Testing
