@@ -218,6 +218,65 @@ TEST_F(Abilities, APromptIsOfferedOnlyWhenItHasAnAnswer) {
     }
 }
 
+TEST_F(Abilities, AnOngoingAbilityReachesWhatItsModeNamesAndStatBonusesNeverStack) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("target": "Self")", "knight"},
+        {R"("target": "PlayerSelf")", "0"},
+        {R"("target": "PlayerSelf", "conditions_target": [{"class": "ConditionOwner", "oper": "IsFalse"}])",
+         ""},
+        {R"("target": "PlayerOpponent")", "1"},
+        {R"("target": "AllPlayers")", "0 1"},
+        {R"("target": "EquippedCard")", "sword"},
+        {R"("target": "AllCardsHand")", "soldier bolt"},
+        {R"("target": "AllCardsBoard", "conditions_target": [{"class": "ConditionSelf", "oper": "IsFalse"}])",
+         "soldier"},
+        {R"("target": "AllCardsAllPiles")", "knight sword soldier soldier bolt"},
+        {R"("target": "SelectTarget")", ""},
+        {R"("target": "LastPlayed")", ""},
+    };
+    for (const auto& [members, expected] : cases) {
+        SCOPED_TRACE(members);
+        Table table;
+        Card* knight = table.PutOnBoard("knight", {1, 1, 0});
+        Card* sword = table.Put("sword", 0);
+        table.logic.EquipCard(knight, sword);
+        Card* hand = table.Put("soldier", 0);
+        Card* resting = table.Put("giant", 0, &Player::cards_character);
+        table.Put("trap", 0, &Player::cards_secret);
+        table.Put("wall", 0, &Player::cards_temp);
+        table.PutOnBoard("soldier", {1, 1, 1});
+        table.Put("bolt", 1);
+        knight->AddAbility(DefineAbility(fmt::format(
+            R"("trigger": "Ongoing", {}, "value": 1, "effects": [{{"class": "EffectAddTrait", "trait": "fire"}}])",
+            members)));
+        knight->AddStatus(StatusType::AddAttack, 2, 0);
+        sword->AddStatus(StatusType::AddAttack, 2, 0);
+        hand->AddStatus(StatusType::AddManaCost, 1, 0);
+        resting->AddStatus(StatusType::AddHP, 3, 0);
+        table.logic.UpdateOngoing();
+        table.logic.UpdateOngoing();
+
+        std::string reached;
+        const auto note = [&](const Combatant& target, const std::string& name) {
+            if (target.GetTraitValue("fire") == 1) {
+                reached += (reached.empty() ? "" : " ") + name;
+            }
+        };
+        for (const Player& seat : table.game.players) {
+            note(seat, std::to_string(seat.player_id));
+        }
+        for (const auto& card : table.game.Cards().All()) {
+            note(*card, card->card_id);
+        }
+        EXPECT_EQ(reached, expected);
+        // 3 printed, 2 from the sword's own ongoing ability and 2 from the status.
+        EXPECT_EQ(knight->GetAttack(), 7);
+        EXPECT_EQ(sword->attack_ongoing, 0);
+        EXPECT_EQ(hand->GetMana(), 2);
+        EXPECT_EQ(resting->GetHPMax(), 18);
+    }
+}
+
 TEST_F(Abilities, DescriptionsAndDiceFillInTheirNumbers) {
     EXPECT_EQ(AbilityData::Get("shoot")->GetDesc(CardData::Get("archer")), "弓手造成2点伤害");
     const AbilityData& ability =
