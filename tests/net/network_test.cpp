@@ -81,6 +81,19 @@ TEST(Network, AHostHearsItselfEvenAsItLeaves) {
     EXPECT_EQ(witness.events, "connect 4 0 disconnect ");
 }
 
+TEST(Network, EachConnectAndDisconnectIsRaisedOnce) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartHost(0);
+    witness.network.StartHost(0);
+    EXPECT_TRUE(witness.network.IsHost() && witness.network.IsOnline());
+    witness.network.StartHostOffline();
+    EXPECT_FALSE(witness.network.IsOnline());
+    witness.network.Disconnect();
+    witness.network.Disconnect();
+    EXPECT_EQ(witness.events, "connect disconnect connect disconnect ");
+}
+
 TEST(Network, AForwardedPayloadIsWholeAndSkipsItsSource) {
     TestApp app;
     Witness witness;
@@ -202,6 +215,60 @@ TEST(Network, APeerThatNeverIntroducesItselfIsDropped) {
     EXPECT_TRUE(app.StepUntil([&] { return hears(ENET_EVENT_TYPE_DISCONNECT); },
                               UdpTransport::kHandshakeSeconds + 1));
     EXPECT_EQ(witness.events, "connect ");
+}
+
+TEST(Network, APacketOverTheLimitIsRefusedByTheTransport) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartServer(0);
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> raw(enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                      enet_host_destroy);
+    ENetAddress address{.host = 0, .port = witness.network.Port()};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    ENetPeer* peer = enet_host_connect(raw.get(), &address, 1, 0);
+    bool welcomed = false;
+    const auto pump = [&] {
+        ENetEvent event;
+        while (enet_host_service(raw.get(), &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                ByteWriter hello;
+                hello.Write(std::uint8_t{1});
+                hello.WriteBytes(NetworkTool::NetSerialize(ConnectionData{"7", "哪吒", {}}));
+                enet_peer_send(peer, 0, enet_packet_create(hello.View().data(), hello.View().size(), 1));
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                welcomed = true;
+                enet_packet_destroy(event.packet);
+            }
+        }
+    };
+    // A message frame as the transport writes it: its kind, the length of the name, the name, the payload.
+    const auto send = [&](size_t payload_size) {
+        ByteWriter frame;
+        frame.Write(std::uint8_t{3});
+        frame.Write(std::uint8_t{4});
+        frame.WriteBytes(AsBytes("data"));
+        frame.WriteBytes(Bytes(payload_size));
+        enet_peer_send(peer, 0, enet_packet_create(frame.View().data(), frame.View().size(), 1));
+    };
+
+    ASSERT_TRUE(app.PollUntil([&] {
+        pump();
+        return welcomed;
+    }));
+    send(VyrNetwork::MsgSizeMax);
+    ASSERT_TRUE(app.PollUntil([&] {
+        pump();
+        return witness.events.ends_with("1048576 ");
+    })) << witness.events;
+
+    send(VyrNetwork::MsgSizeMax + UINT8_MAX + 1);
+    app.PollUntil(
+        [&] {
+            pump();
+            return false;
+        },
+        1);
+    EXPECT_EQ(witness.events, "connect join:哪吒 1048576 ");
 }
 
 }  // namespace

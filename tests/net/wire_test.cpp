@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/game.h"
+#include "core/state/game_action.h"
 #include "net/messages.h"
 #include "net/object_codecs.h"
 #include "net/serialized_data.h"
+#include "net/vyr_network.h"
 #include "support/platform/test_app.h"
 
 namespace Vyrmane::Testing {
@@ -67,6 +69,35 @@ TEST(Wire, RecordsAreTheirFieldsInOrder) {
     player.charDeck.cards = {UserCardData("b", "c", 2)};
     const std::string no_hero = none + none + one;
     ExpectWire(player, a + b + c + two + d + a + no_hero + one + b + c + two + none + none + no_hero + none);
+}
+
+TEST(Wire, CodedMessagesAndDefaultsAreTheDocumentedBytes) {
+    TestApp app;
+    NetworkMessaging& messaging = VyrNetwork::Get().Messaging();
+    std::vector<std::string> heard;
+    Scope listener;
+    for (const std::string_view name : {MessageName::kAction, MessageName::kRefresh}) {
+        messaging.ListenMsg(name, &listener, [&, name](ClientId sender, ByteReader& reader) {
+            heard.push_back(fmt::format("{}:{}:{}", name, sender, Hex(reader.Rest())));
+        });
+    }
+    VyrNetwork::Get().StartHostOffline();
+    messaging.SendCoded(MessageName::kAction, kServerId, GameAction::EndTurn);
+    messaging.SendCoded(MessageName::kRefresh, kServerId, GameAction::GameStart);
+    messaging.SendCoded(MessageName::kRefresh, kServerId, GameAction::CardDrawn, MsgInt{3});
+    messaging.SendCoded(MessageName::kAction, ClientId{5}, GameAction::EndTurn);
+    EXPECT_EQ(heard, (std::vector<std::string>{"action:0:1004", "refresh:0:da07", "refresh:0:ea0703000000"}));
+
+    const std::pair<Bytes, std::string> cases[] = {
+        {NetworkTool::NetSerialize(MsgCard{"ab"}), "0200000061006200"},
+        {NetworkTool::NetSerialize(MsgPlayCard{"", Slot(2, 1, 0)}), "00000000020000000100000000000000"},
+        {NetworkTool::NetSerialize(MsgCard{"\U0001F600"}), "020000003dd800de"},
+        {NetworkTool::NetSerialize(MatchList{}), "00000000"},
+        {NetworkTool::NetSerialize(ConnectionData{}), std::string(24, '0')},
+        {NetworkTool::NetSerialize(MsgRefreshAll{}), "00000000"},
+    };
+    for (const auto& [bytes, hex] : cases)
+        EXPECT_EQ(Hex(bytes), hex);
 }
 
 TEST(Wire, TheStateStandsBehindItsLengthTwice) {
