@@ -26,6 +26,20 @@ public:
         Note("heard");
     }
 
+    /// Asks for a scene change while another routine waits for the answer.
+    Task<int> LeaveThenAnswer() {
+        co_await Seconds(1);
+        Scenes::Get().Load("B");
+        co_await NextFrame();
+        Note("answered");
+        co_return 42;
+    }
+
+    Task<> AskAcrossTheChange(Probe* other, std::shared_ptr<int> held) {
+        *held = co_await other->LeaveThenAnswer();
+        Note("heard");
+    }
+
     Task<> LeaveAfter(Task<int> first) {
         co_await first;
         Scenes::Get().Load("B");
@@ -159,6 +173,19 @@ TEST_F(Lifetime, ARoutineMayChangeTheSceneOrStopItself) {
     app.Advance(6);
     EXPECT_EQ(Take(), "a.answered a.leaving ");
     EXPECT_EQ(Scenes::Get().GetCurrent(), "B");
+}
+
+TEST_F(Lifetime, ASceneChangeAskedForByAnAwaitedTaskEndsOnlyItsWaiters) {
+    Probe& kept = Make("kept");
+    kept.GetObject().KeepAcrossScenes();
+    const auto held = std::make_shared<int>();
+    Make("a").AskAcrossTheChange(&kept, held);
+
+    app.Advance(3);
+    EXPECT_EQ(Scenes::Get().GetCurrent(), "B");
+    EXPECT_EQ(Take(), "kept.answered ");
+    EXPECT_EQ(held.use_count(), 1) << "the waiter's frame ended with its scene";
+    EXPECT_EQ(Probe::GetAll(), std::vector{&kept});
 }
 
 TEST_F(Lifetime, ASubscriptionEndsWithItsOwner) {
