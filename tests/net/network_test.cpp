@@ -94,6 +94,41 @@ TEST(Network, EachConnectAndDisconnectIsRaisedOnce) {
     EXPECT_EQ(witness.events, "connect disconnect connect disconnect ");
 }
 
+TEST(Network, TicksAndTheServersTimeReachItsClients) {
+    TestApp app;
+    Witness witness;
+    int ticks = 0;
+    witness.network.onTick.Add(&witness, [&] { ++ticks; });
+    witness.network.StartServer(0);
+    app.Advance(10);
+    EXPECT_NEAR(ticks, 10 / VyrNetwork::DeltaTick(), 1);
+
+    UdpTransport client({
+        .approve = [](ClientId, ByteView) { return false; },
+        .connected = [](ClientId) {},
+        .disconnected = [](ClientId) {},
+        .received = [](ClientId, std::string_view, ByteView) {},
+        .tick = [] {},
+    });
+    ASSERT_TRUE(client.StartClient("127.0.0.1", witness.network.Port(),
+                                   NetworkTool::NetSerialize(ConnectionData{"7", "哪吒", {}})));
+    ASSERT_TRUE(app.PollUntil([&] {
+        client.Poll();
+        client.Flush();
+        return client.IsConnectedClient();
+    }));
+    EXPECT_NE(client.GetLocalId(), kServerId);
+    EXPECT_LT(client.GetLocalTime(), 5);
+    EXPECT_NEAR(client.GetServerTime(), witness.network.LocalTime(), 0.5);
+    EXPECT_GT(client.GetServerTime(), 10);
+
+    client.Shutdown();
+    EXPECT_TRUE(app.PollUntil([&] {
+        client.Poll();
+        return witness.events.ends_with("quit ");
+    }));
+}
+
 TEST(Network, AForwardedPayloadIsWholeAndSkipsItsSource) {
     TestApp app;
     Witness witness;
