@@ -4,6 +4,7 @@
 
 #include "audio/audio_device.h"
 #include "platform/files.h"
+#include "support/platform/child_process.h"
 #include "support/platform/test_app.h"
 
 namespace Vyrmane::Testing {
@@ -73,6 +74,30 @@ TEST(AudioTool, VolumesApplyAtOnceAndSurviveARestart) {
     EXPECT_EQ(AudioTool::Get().GetSFXVolume(), 0.5F);
     EXPECT_EQ(AudioTool::Get().GetMusicVolume(), 1);
     EXPECT_EQ(AudioDevice::Get().GetListenerVolume(), 0.25F);
+}
+
+/// The sound library chooses its device once per process, so this runs again in a process of its own.
+TEST(AudioTool, WithoutADeviceWarnsOnceAndPlaysOnInSilence) {
+    if (!std::getenv("VYRMANE_TEST_WITHOUT_SOUND")) {
+        TestApp app;
+        ChildProcess child("/proc/self/exe", {"--gtest_filter=AudioTool.WithoutADevice*"},
+                           {"VYRMANE_TEST_WITHOUT_SOUND=1", "ALSOFT_DRIVERS=none"});
+        ASSERT_TRUE(app.PollUntil([&] { return child.ExitCode().has_value(); }));
+        EXPECT_EQ(child.ExitCode(), 0) << child.Output();
+        EXPECT_TRUE(child.HasPrinted("[  PASSED  ] 1 test")) << child.Output();
+        return;
+    }
+    TestApp app;
+    AudioTool& audio = AudioTool::Get();
+    const std::string clip = MakeClip("a.wav");
+    audio.PlayMusic("music", clip);
+    audio.PlaySFX("fx", clip);
+    audio.SetMasterVolume(0.5F);
+    app.Advance(1);
+
+    EXPECT_FALSE(AudioDevice::Get().IsOpen());
+    EXPECT_TRUE(audio.IsMusicPlaying("music"));
+    EXPECT_EQ(app.log.Problems(), "No sound device could be opened; the game stays silent\n");
 }
 
 }  // namespace
