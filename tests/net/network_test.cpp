@@ -178,6 +178,8 @@ TEST(Network, MessagesOfAnySizeArriveInOrderAndBeforeTheQuit) {
     const std::uint16_t port = FreeUdpPort();
     ChildProcess guest = StartGuest(port, "哪吒", [](TestApp& app) {
         Witness witness;
+        // Only a server sends to a list.
+        NetworkMessaging::Get().SendObject("data", std::vector<ClientId>{kServerId}, MsgInt{5});
         for (const size_t size : {size_t{1}, VyrNetwork::MsgSizeMax, size_t{2}, VyrNetwork::MsgSizeMax + 1})
             NetworkMessaging::Get().SendBytes("data", kServerId, Bytes(size));
         app.PollUntil([&] { return !witness.events.empty(); });
