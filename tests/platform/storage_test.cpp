@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,31 @@ TEST(ProtectedStore, KeepsSecretsInAFileOfItsOwnerOnly) {
     EXPECT_EQ(ProtectedStore::Get().GetString("token"), "s3cret");
     ASSERT_TRUE(ProtectedStore::Get().DeleteKey("token"));
     EXPECT_EQ(Files::Read(DataPath("secrets.json"))->find("s3cret"), std::string::npos);
+}
+
+TEST(DataFolder, FollowsTheXdgBaseDirectoriesOnlyWhereTheyAreAbsolute) {
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const auto home = kept("HOME");
+    const auto xdg = kept("XDG_DATA_HOME");
+    setenv("HOME", "/home/玄武", 1);
+    for (const auto& [xdg_data_home, folder] : {std::pair<const char*, const char*>{"/data", "/data/vyrmane"},
+                                                {"relative", "/home/玄武/.local/share/vyrmane"},
+                                                {"", "/home/玄武/.local/share/vyrmane"},
+                                                {nullptr, "/home/玄武/.local/share/vyrmane"}}) {
+        restore("XDG_DATA_HOME", xdg_data_home ? std::optional<std::string>(xdg_data_home) : std::nullopt);
+        EXPECT_EQ(App::UsualDataDir(), folder) << (xdg_data_home ? xdg_data_home : "unset");
+    }
+    restore("HOME", home);
+    restore("XDG_DATA_HOME", xdg);
 }
 
 }  // namespace
