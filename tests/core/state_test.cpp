@@ -9,6 +9,41 @@ namespace {
 using State = FixtureTest;
 using enum StatusType;
 
+/// Every card of `source` is found in `clone` as its own copy, in the same place and with the same rule
+/// answers. A card that has left the match is found in neither.
+void ExpectSameLookups(const Game& source, const Game& clone) {
+    ASSERT_EQ(clone.Cards().All().size(), source.Cards().All().size());
+    const auto places = [](const Game& game, const Card* card) {
+        return std::vector<bool>{game.IsOnBoard(card),
+                                 game.IsInHand(card),
+                                 game.IsEquipped(card),
+                                 game.IsInSecret(card),
+                                 game.IsInTemp(card),
+                                 game.IsInDeck(card),
+                                 game.IsInDiscard(card),
+                                 game.IsHero(card),
+                                 game.GetOwner(*card).GetCard(card->uid) == card,
+                                 game.HasAnyUsableAbility(card)};
+    };
+    for (const auto& original : source.Cards().All()) {
+        SCOPED_TRACE(original->uid);
+        const Card* copy = clone.GetCard(original->uid);
+        if (!source.GetCard(original->uid)) {
+            EXPECT_FALSE(copy);
+            continue;
+        }
+        ASSERT_TRUE(copy && copy != original.get());
+        EXPECT_TRUE(clone.Cards().Owns(*copy));
+        EXPECT_EQ(copy->player_id, original->player_id);
+        EXPECT_EQ(!copy->AsCharacter(), !original->AsCharacter());
+        EXPECT_EQ(places(clone, copy), places(source, original.get()));
+        for (const Slot slot : Slot::GetAll()) {
+            EXPECT_EQ(clone.CanPlayCard(copy, slot), source.CanPlayCard(original.get(), slot));
+            EXPECT_EQ(clone.CanPlayCharacter(copy, slot), source.CanPlayCharacter(original.get(), slot));
+        }
+    }
+}
+
 TEST(Slots, AreListedInOrderAndMeasuredAcrossSides) {
     ASSERT_EQ(Slot::GetAll(1).size(), 6U);
     EXPECT_EQ(Slot::GetAll(1)[1], Slot(2, 1, 1));
@@ -107,12 +142,26 @@ TEST_F(State, AReusedCloneEqualsAFreshOneAndSharesNoCard) {
     }
 
     Game::Clone(*source, *pooled);
+    const auto fresh = Game::CloneNew(*source);
     EXPECT_TRUE(pooled->Encode() == source->Encode());
-    EXPECT_TRUE(Game::CloneNew(*source)->Encode() == source->Encode());
-    EXPECT_EQ(pooled->FindBrokenInvariant(), "");
+    EXPECT_TRUE(fresh->Encode() == source->Encode());
     EXPECT_FALSE(pooled->GetCard(stale_uid));
-    EXPECT_EQ(pooled->GetCard(source->shared_deck[0]->uid), pooled->shared_deck[0]);
-    EXPECT_NE(pooled->shared_deck[0], source->shared_deck[0]);
+    for (const Game* clone : {pooled.get(), fresh.get()}) {
+        EXPECT_EQ(clone->FindBrokenInvariant(), "");
+        ExpectSameLookups(*source, *clone);
+    }
+
+    // The copies are the clone's own: what happens to them leaves the source alone.
+    Gameplay::GameLogic logic(/*is_ai=*/true);
+    logic.SetData(pooled.get());
+    Player& drawer = *pooled->GetActivePlayer();
+    drawer.cards_hand.clear();
+    const std::string drawn_uid = pooled->shared_deck.at(0)->uid;
+    logic.DrawCard(&drawer, 1);
+    pooled->GetCard(drawn_uid)->damage = 5;
+    EXPECT_EQ(source->GetCard(drawn_uid)->damage, 0);
+    EXPECT_TRUE(source->IsInDeck(source->GetCard(drawn_uid)));
+    EXPECT_EQ(pooled->FindBrokenInvariant(), "");
 }
 
 TEST_F(State, DecodingKeepsTheIdentityAndKindOfEveryCard) {
