@@ -183,6 +183,67 @@ TEST_F(Turns, AVariantOfTheRulesIsFollowedByTheEngineAndItsQueue) {
     EXPECT_EQ(game.players[1].hp, 14);
 }
 
+TEST_F(Turns, TheQueueTakesAbilitiesFirstAndWaitsForPausesPromptsAndNothingAfterTheEnd) {
+    Table table;
+    Game& game = table.game;
+    Card* card = table.Put("soldier", 0);
+    const AbilityData* ability = AbilityData::Get("shoot");
+    std::string done;
+    ResolveQueue queue(&game, /*skip_delay=*/false);
+    const auto fill = [&] {
+        queue.AddCallback([&] { done += "turn "; });
+        queue.AddAttack(
+            card, &table.Seat(1), [&](Card*, Player*, bool) { done += "player "; }, false);
+        queue.AddAttack(
+            card, card, [&](Card*, Card*, bool) { done += "attack "; }, false);
+        queue.AddSecret(AbilityTrigger::OnPlayOther, card, card, [&](auto...) { done += "secret "; });
+        queue.AddAbility(ability, card, nullptr, [&](auto...) {
+            done += "ability ";
+            queue.AddAbility(ability, card, card, [&](auto...) { done += "chained "; });
+            queue.ResolveAll();  // Left to the loop that is running.
+            done += "| ";
+        });
+        // None of these has all that it needs.
+        queue.AddAbility(nullptr, card, card, [&](auto...) { done += "null "; });
+        queue.AddAttack(
+            card, static_cast<Card*>(nullptr), [&](auto...) { done += "null "; }, false);
+        queue.AddSecret(AbilityTrigger::OnPlayOther, card, nullptr, [&](auto...) { done += "null "; });
+        queue.AddCallback(nullptr);
+    };
+
+    fill();
+    queue.SetDelay(0.5F);
+    queue.ResolveAll(0.3F);  // A shorter pause never cuts a running one.
+    queue.Update(0.45F);
+    EXPECT_EQ(done, "");
+    EXPECT_TRUE(queue.IsResolving());
+    queue.Update(0.1F);
+    EXPECT_EQ(std::exchange(done, ""), "ability | chained secret player attack turn ");
+    EXPECT_FALSE(queue.IsResolving());
+
+    fill();
+    game.selector = SelectorType::SelectTarget;
+    queue.ResolveAll();
+    EXPECT_EQ(done, "");
+    EXPECT_FALSE(queue.IsResolving());
+    game.selector = SelectorType::None;
+    queue.ResolveAll(1.0F);
+    queue.Clear();  // The pause goes on without the work.
+    EXPECT_TRUE(queue.IsResolving());
+    fill();
+    game.state = GameState::GameEnded;
+    queue.Update(2.0F);
+    EXPECT_EQ(done, "");
+    EXPECT_FALSE(queue.IsResolving());
+    game.state = GameState::Play;
+
+    ResolveQueue predicting(&game, /*skip_delay=*/true);
+    predicting.AddCallback([&] { done += "at once"; });
+    predicting.ResolveAll(1.0F);
+    EXPECT_EQ(done, "at once");
+    EXPECT_FALSE(predicting.IsResolving());
+}
+
 TEST_F(Turns, DrawingRecyclesTheDiscardPileAndStopsAtAFullHand) {
     Table table;
     GameplayData::Edit().cards_max = 3;
