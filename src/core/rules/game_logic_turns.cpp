@@ -83,10 +83,14 @@ void GameLogic::SetCharacterDeck(Player* player, const UserDeckData& deck) {
 
 void GameLogic::DealCharacters(Player& player) {
     const auto deal = [&](const UserDeckData& deck) {
-        player.cards_character = CreateCards(*game_data, player, deck, /*characters_only=*/true);
+        const CardList dealt = CreateCards(*game_data, player, deck, /*characters_only=*/true);
+        player.cards_character.insert(player.cards_character.end(), dealt.begin(), dealt.end());
+        return !dealt.empty();
     };
-    deal(character_decks[player.player_id]);
-    if (const DeckData* premade = FindPremadeCharacters(player); premade && player.cards_character.empty()) {
+    if (deal(character_decks[player.player_id])) {
+        return;
+    }
+    if (const DeckData* premade = FindPremadeCharacters(player)) {
         deal(UserDeckData(*premade));
     }
 }
