@@ -86,8 +86,10 @@ std::vector<Outcome> PlayAll(benchmark::State& state, const std::vector<MatchPla
     state.counters["matches"] = static_cast<double>(outcomes.size());
     state.counters["unfinished"] =
         static_cast<double>(std::ranges::count(outcomes, false, &Outcome::has_ended));
-    state.counters["rounds_median"] = outcomes[outcomes.size() / 2].rounds;
-    state.counters["rounds_p90"] = outcomes[outcomes.size() * 9 / 10].rounds;
+    const size_t median = outcomes.size() / 2;
+    const size_t p90 = outcomes.size() * 9 / 10;
+    state.counters["rounds_median"] = outcomes[median].rounds;
+    state.counters["rounds_p90"] = outcomes[p90].rounds;
     state.counters["rounds_max"] = outcomes.back().rounds;
     return outcomes;
 }

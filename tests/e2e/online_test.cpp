@@ -15,7 +15,6 @@
 namespace Vyrmane::Testing {
 namespace {
 
-using Client::GameClient;
 
 constexpr double kPatienceSeconds = 500;
 

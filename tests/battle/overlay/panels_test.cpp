@@ -6,7 +6,6 @@
 namespace Vyrmane::Testing {
 namespace {
 
-using Client::GameClient;
 
 class Panels : public BattleFixture {
 protected:

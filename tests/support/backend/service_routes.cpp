@@ -39,7 +39,7 @@ Json AddMatch(Call& call) {
 StubMatchReward RewardPlayer(StubUser& user, const StubMatch& match) {
     const bool won = user.username == match.winner;
     const bool lost = !won && !match.winner.empty();
-    const StubMatchReward reward{user.username, won ? StubBackend::kWinCoins : StubBackend::kLossCoins,
+    StubMatchReward reward{user.username, won ? StubBackend::kWinCoins : StubBackend::kLossCoins,
                                  won ? StubBackend::kWinXp : StubBackend::kLossXp,
                                  match.ranked ? (won - lost) * StubBackend::kEloStep : 0};
     user.coins += reward.coins;

@@ -111,8 +111,11 @@ std::string NameOf(const QQuickItem* item) {
     for (int named = 0; item && named < kNames; item = item->parentItem()) {
         const QString name =
             item->objectName().isEmpty() ? item->property("behaviour").toString() : item->objectName();
-        if (!name.isEmpty())
-            path = name.toStdString() + (named++ > 0 ? "/" : "") + path;
+        if (!name.isEmpty()) {
+            if (named++ > 0)
+                path.insert(0, "/");
+            path.insert(0, name.toStdString());
+        }
     }
     return path;
 }

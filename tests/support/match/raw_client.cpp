@@ -10,7 +10,7 @@ namespace Vyrmane::Testing {
 
 RawClient::RawClient(std::uint16_t port, std::string user_name, std::string id)
     : name(std::move(user_name)),
-      user_id(id.empty() ? name : std::move(id)),
+      user_id(id.empty() ? name : id),
       transport({
           .approve = nullptr,
           .connected = [](ClientId) {},
