@@ -76,7 +76,9 @@ TEST_F(Login, RegistersFailsRecoversSignsInAndComesBackOnTheStoredToken) {
 
     game.Tap("switch_reset");
     game.Fill("reset_email", "nobody@example.com");
+    game.Tap("reset");
     Submit("reset");
+    EXPECT_EQ(Backend().GetRequests("/users/password/reset").size(), 1) << "a second tap while one is sent";
     EXPECT_NE(game.TextOf("reset_error"), "");
     game.Fill("reset_email", "bob@example.com");
     game.PressKey(Key::Return);

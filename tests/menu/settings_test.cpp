@@ -1,6 +1,7 @@
 #include "audio/audio_tool.h"
 #include "core/content/gameplay_data.h"
 #include "display/screen.h"
+#include "menu/settings/tutorial_panel.h"
 #include "menu_fixture.h"
 
 namespace Vyrmane::Testing {
@@ -56,6 +57,30 @@ TEST_F(Settings, TheTutorialTurnsOnePageASwipeAndClosesAfterTheLast) {
     game.Tap("TutorialPanel/next");
     game.Tap("open_tutorial");
     EXPECT_TRUE(game.TextOf("page_number").starts_with("1"));
+}
+
+TEST_F(Settings, ATutorialWithoutPagesOnlyOffersItsEnd) {
+    game.LoadQml(R"(
+        Dialog {
+            behaviour: "TutorialPanel"
+            frameWidth: 1200; frameHeight: 700
+            Node { objectName: "pages" }
+            Picture { objectName: "content_image"; width: 400; height: 300 }
+            Label { objectName: "content_title" }
+            Label { objectName: "content_text" }
+            Label { objectName: "page_number" }
+            Row { y: 400
+                Button { objectName: "prev"; text: "上一步" }
+                Button { objectName: "next" } }
+        })");
+    UI::TutorialPanel::Get()->Show(/*instant=*/true);
+    const Vec2 middle = game.Get("TutorialPanel").GetScreenPosition();
+    game.Drag(middle, middle - Vec2(400, 0));
+    EXPECT_TRUE(UI::TutorialPanel::Get()->IsVisible()) << "a swipe has no page to turn";
+    EXPECT_EQ(game.TextOf("next"), "完成");
+    EXPECT_EQ(game.TextOf("content_text"), "");
+    EXPECT_FALSE(game.CanTap("prev"));
+    EXPECT_FALSE(game.CanTap("next"));
 }
 
 TEST_F(Settings, TheTutorialTellsTheNumbersOfTheShippedRules) {
