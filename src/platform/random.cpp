@@ -4,6 +4,11 @@
 
 namespace Vyrmane {
 
+std::uint64_t SecureRandomUInt64() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) | device();
+}
+
 Random::Random() {
     std::random_device device;
     state = (std::uint64_t{device()} << 32) | device();

@@ -6,6 +6,9 @@
 
 namespace Vyrmane {
 
+/// 64 bits from the system's secure source, for secrets such as a generated password.
+std::uint64_t SecureRandomUInt64();
+
 /// A small seedable generator (SplitMix64). A seed gives the same draws on every platform, which the standard
 /// distributions do not promise. Not for secrets.
 class Random {

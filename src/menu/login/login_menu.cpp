@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/protected_store.h"
+#include "platform/random.h"
 #include "platform/text.h"
 #include "tools/game_tool.h"
 #include "tools/scene_nav.h"
@@ -161,7 +162,7 @@ void LoginMenu::OnClickOfflineLogin() {
         preferences.SetString(kGuestNameKey, name);
     }
     if (password.empty()) {
-        password = fmt::format("{:016x}", GameTool::GenerateRandomUInt64()).substr(0, kGuestPasswordLength);
+        password = fmt::format("{:016x}", SecureRandomUInt64()).substr(0, kGuestPasswordLength);
         ProtectedStore::Get().SetString(kGuestPasswordKey, password);
     }
     if (const std::string avatar = Authored("default_avatar", ""); !avatar.empty())
