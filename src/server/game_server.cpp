@@ -66,6 +66,14 @@ void GameServer::LoadSnapshot(std::unique_ptr<Game> snapshot) {
     gameplay.SetData(snapshot.get());
     game_data = std::move(snapshot);
     RecreateAIPlayers();
+    // A snapshot holds no queue, so a turn step that was under way is taken up again here; otherwise the turn
+    // would never reach its main phase, and the match would wait forever.
+    if (game_data->state == GameState::Play && game_data->selector == SelectorType::None) {
+        if (game_data->phase == GamePhase::StartTurn)
+            gameplay.StartMainPhase();
+        else if (game_data->phase == GamePhase::EndTurn)
+            gameplay.StartNextTurn();
+    }
 }
 
 void GameServer::RecreateAIPlayers() {

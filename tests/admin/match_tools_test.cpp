@@ -82,6 +82,13 @@ TEST(SnapshotTool, SavesLoadsAndDeletesAMatch) {
     ASSERT_TRUE(game.StepUntil([&] { return !before && my_turn(); }));
     EXPECT_TRUE(GameClient::Get()->GetPlayer()->GetHandCard(held));
 
+    // The restored match is a live one: it plays on until a player falls.
+    GameClient& restored = *GameClient::Get();
+    restored.GetObject().Add<ScriptedPlayer>(0.05F);
+    ASSERT_TRUE(game.StepUntil([&] { return restored.HasEnded(); }, 3600));
+    const Game& ended = *restored.GetGameData();
+    EXPECT_TRUE(ended.GetPlayer(0)->IsDead() || ended.GetPlayer(1)->IsDead());
+
     game.Tap("toggle_list");
     game.Tap("GameSnapshotUI/delete");
     EXPECT_EQ(game.TextOf("GameSnapshotUI/count"), "快照数量: 0");
