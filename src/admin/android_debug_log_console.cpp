@@ -53,7 +53,8 @@ AndroidDebugLogConsole::AndroidDebugLogConsole()
     : listener(std::bind_front(&AndroidDebugLogConsole::Capture, this)) {}
 
 void AndroidDebugLogConsole::Awake() {
-    Scenes::Get().onSceneLoaded.Add(this, [] { AddSceneOverlay("debug/LogConsole"); });
+    // Over the snapshot tool too, so that the open panel is never hidden.
+    Scenes::Get().onSceneLoaded.Add(this, [] { AddSceneOverlay("debug/LogConsole", kOverlayOrder + 1); });
 }
 
 void AndroidDebugLogConsole::Capture(Log::Level level, std::string_view message) {

@@ -7,12 +7,15 @@
 
 namespace Vyrmane::DebugTools {
 
-/// Puts a template over everything else in the current scene; nothing when the scene has no window.
-inline void AddSceneOverlay(std::string_view name) {
-    constexpr int kTopmost = 10'000;
+/// Above everything of the scenes themselves.
+inline constexpr int kOverlayOrder = 10'000;
+
+/// Puts a template over everything else in the current scene, and over overlays of a lower `order`; nothing
+/// when the scene has no window.
+inline void AddSceneOverlay(std::string_view name, int order = kOverlayOrder) {
     for (const auto& root : Scenes::Get().GetRoots()) {
         if (Widget* scene = root->Find<Widget>()) {
-            Instantiate(name, scene).SetSortingOrder(kTopmost);
+            Instantiate(name, scene).SetSortingOrder(order);
             return;
         }
     }

@@ -77,7 +77,8 @@ Layer {
 
         property color fill
 
-        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+        // The top edge's middle is free in every scene; a corner would cover the end of turn or the version.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: 12 }
         width: 72
         height: 72
 

@@ -1,11 +1,12 @@
 import QtQuick
 import Kit
 
+// The name on a line of its own, so that it stays readable in the tool's narrow column.
 Node {
     width: parent ? parent.width : 0
-    height: 52
+    height: 84
 
-    Button { objectName: "load"; width: 96; height: parent.height; size: 20; finish: "jade"; text: "加载" }
-    SecondaryButton { objectName: "delete"; x: 102; width: 96; height: parent.height; size: 20; text: "删除" }
-    Label { objectName: "filename"; x: 206; width: parent.width - x; height: parent.height; size: 18; shrink: true }
+    Label { objectName: "filename"; width: parent.width; height: 28; size: 18; shrink: true }
+    Button { objectName: "load"; y: 34; width: 96; height: 48; size: 20; finish: "jade"; text: "加载" }
+    SecondaryButton { objectName: "delete"; x: 104; y: 34; width: 96; height: 48; size: 20; text: "删除" }
 }
