@@ -9,6 +9,7 @@
 #include "support/match/scripted_player.h"
 #include "support/platform/child_process.h"
 #include "support/screens/test_screens.h"
+#include "tools/scene_nav.h"
 
 namespace Vyrmane::Testing {
 namespace {
@@ -62,6 +63,24 @@ TEST(PeerToPeer, AHostAndAGuestPlayWithTheirChosenCharacters) {
     EXPECT_EQ(opponent.username, "guest");
     EXPECT_EQ(opponent.char_deck, GameplayData::Get().free_decks.at(1)->id);
     EXPECT_EQ(opponent.deck, GameplayData::Get().share_deck->id);
+}
+
+TEST(PeerToPeer, BackStepsOutAndAMatchNeedsAnAddressToJoin) {
+    TestScreens game;
+    SignInToPeerScene(game, FreeUdpPort(), "host");
+    EXPECT_EQ(NetworkData::Get().solo_type, SoloType::UseNetwork);
+    game.Tap("go_join");
+    game.Tap("join");
+    game.Advance(1);
+    EXPECT_EQ(SceneNav::GetCurrentScene(), "TestP2P");
+
+    game.Tap("join_back");
+    game.Advance(1);
+    EXPECT_TRUE(game.IsShown("deck_panel"));
+    EXPECT_FALSE(game.IsShown("join_panel"));
+    game.Tap("deck_back");
+    game.Advance(1);
+    EXPECT_FALSE(game.IsShown("deck_panel"));
 }
 
 TEST(SnapshotTool, SavesLoadsAndDeletesAMatch) {
