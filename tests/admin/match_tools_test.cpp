@@ -101,8 +101,12 @@ TEST(SnapshotTool, SavesLoadsAndDeletesAMatch) {
     ASSERT_TRUE(game.StepUntil([&] { return !before && my_turn(); }));
     EXPECT_TRUE(GameClient::Get()->GetPlayer()->GetHandCard(held));
 
-    // The restored match is a live one: it plays on until a player falls.
+    // The restored match is a live one: the turn goes on, and the match plays on until a player falls.
     GameClient& restored = *GameClient::Get();
+    const int turn = restored.GetGameData()->turn_count;
+    game.Advance(2);
+    EXPECT_TRUE(restored.IsYourTurn());
+    EXPECT_EQ(restored.GetGameData()->turn_count, turn);
     restored.GetObject().Add<ScriptedPlayer>(0.05F);
     ASSERT_TRUE(game.StepUntil([&] { return restored.HasEnded(); }, 3600));
     const Game& ended = *restored.GetGameData();
