@@ -40,8 +40,8 @@ StubMatchReward RewardPlayer(StubUser& user, const StubMatch& match) {
     const bool won = user.username == match.winner;
     const bool lost = !won && !match.winner.empty();
     StubMatchReward reward{user.username, won ? StubBackend::kWinCoins : StubBackend::kLossCoins,
-                                 won ? StubBackend::kWinXp : StubBackend::kLossXp,
-                                 match.ranked ? (won - lost) * StubBackend::kEloStep : 0};
+                           won ? StubBackend::kWinXp : StubBackend::kLossXp,
+                           match.ranked ? (won - lost) * StubBackend::kEloStep : 0};
     user.coins += reward.coins;
     user.xp += reward.xp;
     user.elo += reward.elo;
