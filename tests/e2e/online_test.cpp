@@ -15,7 +15,6 @@
 namespace Vyrmane::Testing {
 namespace {
 
-
 constexpr double kPatienceSeconds = 500;
 
 class Online : public MenuTest {

@@ -6,7 +6,6 @@
 namespace Vyrmane::Testing {
 namespace {
 
-
 class Panels : public BattleFixture {
 protected:
     void Touch(const Widget& widget) {
