@@ -76,6 +76,7 @@ TEST_F(Controls, SpellsAndEquipmentArePlayedFromTheHand) {
     Hold(bolt, PointOf(kFoeFront));
     EXPECT_EQ(LitSlots(), std::vector{kFoeFront});
     EXPECT_TRUE(IsShown("AimTargetFX/fx"));
+    Shot("aiming", [&] { MoveTo(PointOf(kFoeFront)); });
     Release(PointOf(kOwnFront));
     EXPECT_NE(Seat(0).GetHandCard(bolt), nullptr);
     Skip(0.5);

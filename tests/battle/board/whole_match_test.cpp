@@ -69,6 +69,7 @@ protected:
         ASSERT_TRUE(GameClient::Get()->HasEnded());
         Skip(6);
         EXPECT_TRUE(UI::EndGamePanel::Get()->IsFullyVisible());
+        Shot("end");
         const int winner = ServerState().current_player;
         const auto effects = Get("FXLayer").GetChildren();
         ASSERT_EQ(effects.size(), 1U);
@@ -85,6 +86,7 @@ protected:
 
 TEST_F(WholeMatch, IsPlayedByPointerToTheEndPanel) {
     StartMatch("ArenaKunlun");
+    Shot("start");
     Random random(1);
     for (int step = 0; step < 3000 && !GameClient::Get()->HasEnded(); ++step) {
         if (GameClient::Get()->IsYourTurn() && KnownGame()->phase == GamePhase::Main) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "../battle_fixture.h"
 #include "battle/overlay/game_ui.h"
 #include "battle/prompts/card_selector.h"
@@ -10,8 +12,12 @@ using Client::GameClient;
 
 class Prompts : public BattleFixture {
 protected:
+    int shots = 0;
+
     void WaitFor(const std::string& prompt) {
         ASSERT_TRUE(StepUntil([&] { return Get<UI::UIPanel>(prompt).IsFullyVisible(); }, 5)) << prompt;
+        Shot(fmt::format("{}_{}_{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++shots,
+                         prompt));
     }
 
     void PlaySpell(std::string_view id, const std::string& prompt) {

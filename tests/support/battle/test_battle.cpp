@@ -1,7 +1,10 @@
 #include "support/battle/test_battle.h"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "battle/board/b_slot.h"
 #include "battle/board/match_state.h"
@@ -161,6 +164,21 @@ void TestBattle::Hold(std::string_view uid, Vec2 to_screen) {
     Press(PointOn(ViewOf(uid)));
     MoveTo(to_screen);
     Step();
+}
+
+void TestBattle::Shot(const std::string& name, const std::function<void()>& again) {
+    const char* folder = std::getenv("VYRMANE_SHOTS");
+    if (!folder)
+        return;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+        Resize(width, height);
+        if (again)
+            again();
+        Screenshot(fmt::format("{}/{}_{}.png", folder, name, width));
+    }
+    Resize(1920, 1080);
+    if (again)
+        again();
 }
 
 }  // namespace Vyrmane::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ public:
     void DragTo(std::string_view uid, Slot slot) { Drag(ViewOf(uid), PointOf(slot)); }
     /// Presses a card and moves the pointer, without letting go.
     void Hold(std::string_view uid, Vec2 to_screen);
+
+    /// With VYRMANE_SHOTS=<folder>, saves the window as <folder>/<name>_<width>.png at a small and at a wide
+    /// screen's size, and goes back to the usual one. `again` puts the pointer where it belongs at each size.
+    void Shot(const std::string& name, const std::function<void()>& again = {});
 };
 
 }  // namespace Vyrmane::Testing
