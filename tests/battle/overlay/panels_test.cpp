@@ -2,6 +2,7 @@
 #include "battle/overlay/game_ui.h"
 #include "battle/overlay/player_ui.h"
 #include "core/state/game_action.h"
+#include "tools/game_tool.h"
 
 namespace Vyrmane::Testing {
 namespace {
@@ -140,6 +141,33 @@ TEST_F(Panels, HistoryLinesTellWhatHappenedAndPreviewTheCard) {
     Sync();
     EXPECT_FALSE(IsShown("own_history/history_line"));
     EXPECT_FALSE(IsShown("panel_right"));
+    EXPECT_EQ(Previewed(), "");
+}
+
+// With a mouse a card is read by resting on it, longer on the board than in the hand; a finger reads it at
+// once.
+TEST_F(Panels, APreviewWaitsForTheKindOfPointer) {
+    const std::string on_board = PutOnBoard("houyi", Slot(1, 1, 0));
+    const std::string in_hand = Put("zhangxinlei");
+    Sync();
+    const Vec2 aside = Get("turn_count").GetScreenPosition();
+    Service<DeviceTraits>().mobile = false;
+    for (const auto& [uid, delay] : {std::pair{on_board, 0.7}, {in_hand, 0.4}}) {
+        MoveTo(aside);
+        Advance(0.2);
+        ASSERT_EQ(Previewed(), "");
+        Hover(ViewOf(uid));
+        Advance(delay - 0.15);
+        EXPECT_EQ(Previewed(), "") << uid;
+        Advance(0.3);
+        EXPECT_EQ(Previewed(), ServerCard(uid).Data()->title) << uid;
+    }
+
+    Service<DeviceTraits>().mobile = true;
+    MoveTo(aside);
+    Advance(0.2);
+    Hover(ViewOf(on_board));
+    Advance(1);
     EXPECT_EQ(Previewed(), "");
 }
 
