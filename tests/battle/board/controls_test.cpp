@@ -110,6 +110,7 @@ TEST_F(Controls, RefusedPlaysSayWhyAndChangeNothing) {
         return TextOf("warning_text");
     };
     EXPECT_EQ(refused(bolt, kFoeFront), "魔法免疫");
+    Shot("warning");
     EXPECT_EQ(refused(sweep, kFoeFront), "没有足够的能量");
     EXPECT_EQ(refused(tired, kFoeFront), "没有更多行动力");
     ServerState().current_player = 1;

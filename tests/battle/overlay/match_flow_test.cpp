@@ -137,6 +137,7 @@ TEST_F(OnlineFlow, SeatOneLosesTheConnectionReturnsResignsAndGetsItsReward) {
     VyrNetwork::Get().Disconnect();
     Skip(4.7);
     EXPECT_TRUE(IsShown("ConnectionPanel"));
+    Shot("connection_lost");
     ASSERT_TRUE(PollUntil([&] { return !IsShown("ConnectionPanel"); }));
 
     StubBackend backend;
@@ -145,6 +146,7 @@ TEST_F(OnlineFlow, SeatOneLosesTheConnectionReturnsResignsAndGetsItsReward) {
     ApiClient::Get()->username = "PLAYER";
     Tap("open_menu");
     EXPECT_FALSE(IsShown("menu_restart"));
+    Shot("menu");
     TapText("认输");
     ASSERT_TRUE(PollUntil([&] { return GameClient::Get()->HasEnded(); }));
     Skip(3.5);
@@ -178,6 +180,7 @@ TEST_F(OnlineFlow, AnObserverSwapsSides) {
     Advance(0.5);
     EXPECT_EQ(TextOf("own_panel/pname"), "north");
     EXPECT_EQ(TextOf("opponent_panel/pname"), "south");
+    Shot("observer");
 }
 
 }  // namespace
