@@ -146,6 +146,7 @@ TEST_F(OnlineFlow, SeatOneLosesTheConnectionReturnsResignsAndGetsItsReward) {
     ApiClient::Get()->username = "PLAYER";
     Tap("open_menu");
     EXPECT_FALSE(IsShown("menu_restart"));
+    Advance(0.3);
     Shot("menu");
     TapText("认输");
     ASSERT_TRUE(PollUntil([&] { return GameClient::Get()->HasEnded(); }));
