@@ -48,6 +48,10 @@ private:
 void Write(Widget& widget, const char* name, const QVariant& value) {
     QQuickItem& item = widget.GetItem();
     const QMetaProperty property = item.metaObject()->property(item.metaObject()->indexOfProperty(name));
+    // Views set their values every frame. A property of a QML file takes a fresh copy of each text written to
+    // it, even an equal one, and the script engine's collector then stalls a frame every few seconds.
+    if (property.isValid() && property.read(&item) == value)
+        return;
     if (!property.write(&item, value))
         qWarning("%s: cannot set the property \"%s\"", widget.Describe().c_str(), name);
 }
