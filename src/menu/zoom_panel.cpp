@@ -2,6 +2,7 @@
 
 #include "accounts/api_client.h"
 #include "audio/audio_tool.h"
+#include "battle/overlay/game_ui.h"
 #include "menu/profile_change.h"
 #include "ui/tab_button.h"
 
@@ -25,10 +26,11 @@ void ZoomPanel::Awake() {
 }
 
 void ZoomPanel::ShowBuyPrice(int price) {
-    buy_cost->SetNumber(price);
+    // As the hub's header writes coins, since the balance here stands in for it.
+    buy_cost->SetText(GameUI::FormatNumber(price));
     buy_cost->SetColor(CanAfford(price) ? price_color : kTooDear);
     if (const auto profile = SignedInProfile())
-        balance->SetNumber(profile->coins);
+        balance->SetText(GameUI::FormatNumber(profile->coins));
 }
 
 bool ZoomPanel::CanAfford(int price) {

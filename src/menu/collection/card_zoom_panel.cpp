@@ -3,6 +3,7 @@
 #include "accounts/authenticator.h"
 #include "accounts/records/collection_records.h"
 #include "accounts/web/api_tool.h"
+#include "battle/overlay/game_ui.h"
 #include "menu/collection/card_prices.h"
 #include "menu/collection/collection_panel.h"
 #include "menu/profile_change.h"
@@ -46,7 +47,7 @@ void CardZoomPanel::Update() {
     if (!card)
         return;
     ShowBuyPrice(GetBuyPrice(*card, *variant));
-    sell_cost->SetNumber(GetSellPrice(*card, *variant));
+    sell_cost->SetText(GameUI::FormatNumber(GetSellPrice(*card, *variant)));
 }
 
 void CardZoomPanel::ShowCard(const CardData* shown, const VariantData* shown_variant) {

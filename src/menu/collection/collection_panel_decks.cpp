@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "accounts/api_client.h"
@@ -25,8 +26,10 @@ Task<Result<>> StoreDeck(UserDeckData deck) {
     const auto reply = co_await RequestChange(ApiClient::Url(kDeckPath, deck.tid), ApiTool::ToJson(deck));
     if (!reply)
         co_return Failure{reply.error};
+    // The reply is every deck of the player, the saved one among them; anything else would lose decks.
     auto decks = Json::Read<std::vector<UserDeckData>>(*reply);
-    if (!decks)
+    if (!decks ||
+        std::ranges::none_of(*decks, [&](const UserDeckData& saved) { return saved.tid == deck.tid; }))
         co_return Failure{kBadReplyError};
     if (const auto profile = SignedInProfile())
         profile->decks = std::move(*decks);

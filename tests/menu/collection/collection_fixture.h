@@ -82,6 +82,19 @@ protected:
         game.Tap(*FindCell(id)->Require(part));
     }
 
+    /// A tap of one finger, with no mouse, as on a phone.
+    void Touch(Vec2 screen) {
+        game.Finger(TouchPhase::Began, screen);
+        game.Finger(TouchPhase::Ended, screen);
+    }
+    /// Waits, as `game.Tap` does, until nothing covers the widget.
+    void Touch(const Widget& widget) { Touch(game.PointOn(widget)); }
+    void Touch(std::string_view path) { Touch(game.Get(path)); }
+    void TouchCard(std::string_view id, std::string_view part = "card_ui") {
+        ASSERT_TRUE(FindCell(id)) << id;
+        Touch(*FindCell(id)->Require(part));
+    }
+
     static Ids ShownCards() {
         Ids ids;
         for (const UI::CardDataQ& entry : UI::CollectionPanel::Get()->GetShownCards())

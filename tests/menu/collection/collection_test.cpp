@@ -91,34 +91,40 @@ TEST_P(Collection, CardsAreBoughtAndSoldAndAFailedTradeChangesNothing) {
     EXPECT_EQ(FindCell("nezha")->Require<Text>("owned_text")->GetText(), "×1");
 }
 
-TEST_P(Collection, ADeckThatIsBuiltAndChosenFillsTheCharacterBar) {
+TEST_P(Collection, ADeckThatIsBuiltByTouchAndChosenFillsTheCharacterBar) {
     const Ids chosen = {"aoguang", "bifang", "mengpo", "nezha", "wukong"};
     Begin({"aoguang", "bifang", "mengpo", "nezha", "wukong", "yecha"});
-    game.Tap("tab_collection");
-    BuildDeck("群英", {});
+    Touch("tab_collection");
+    game.TapText("点击此处新建 +");
+    game.Fill("deck_title", "群英");
     Shot("editor_empty");
-    TapCard("yecha");
-    TapCard("yecha");
-    TapCard(ShownCards()[6]);
+    TouchCard("yecha");
+    TouchCard("yecha");
+    TouchCard(ShownCards()[6]);
     EXPECT_EQ(game.TextOf("deck_quantity"), "1/5") << "neither a second copy nor a card that is not owned";
     EXPECT_EQ(game.Get<Text>("deck_quantity").GetColor(), Colors::kRed);
-    game.Tap(Lines("deck_card_lines").front()->Node());
+    Touch(Lines("deck_card_lines").front()->Node());
+    EXPECT_TRUE(Lines("deck_card_lines").empty());
 
-    TapCard("nezha", "zoom");
+    TouchCard("nezha", "zoom");
     EXPECT_EQ(UI::CardZoomPanel::Get()->GetCardId(), "nezha");
-    game.Tap("CardZoomPanel/close");
+    Touch("CardZoomPanel/close");
     for (const std::string& id : chosen)
-        TapCard(id);
+        TouchCard(id);
     EXPECT_EQ(game.TextOf("deck_quantity"), "5/5");
+    EXPECT_EQ(game.Get<Text>("deck_quantity").GetColor(), Colors::kWhite);
     Shot("editor_full");
-    TapAndSettle("save_deck");
+    Touch("save_deck");
+    Settle();
     EXPECT_EQ(Lines("deck_lines").size(), 2U);
     Shot("deck_list");
 
-    game.Tap("tab_home");
-    UI::DeckSelector::OnWatchAd();
+    // A deck of one's own is played after a video.
+    Touch("tab_home");
     game.Choose("deck_selector", static_cast<int>(GameplayData::Get().free_decks.size()));
-    game.Tap("solo_simple");
+    Touch("watch_ad_btn");
+    game.Advance(6);
+    Touch("solo_simple");
     Ids in_bar;
     ASSERT_TRUE(WaitFor([&] {
         in_bar.clear();
@@ -151,8 +157,10 @@ TEST_P(Collection, AFailedSaveKeepsTheEditsAndAFailedDeleteKeepsTheDeck) {
     expect_refused(Refusal());
     Shot("editor_error");
     if (IsWeb()) {
-        Backend().Answer("/users/deck/", 200, "<html>");
-        expect_refused("服务器的回复无法识别，请稍后重试");
+        for (const char* reply : {"<html>", "[]", R"([{"tid":"other"}])"}) {
+            Backend().Answer("/users/deck/", 200, reply);
+            expect_refused("服务器的回复无法识别，请稍后重试");
+        }
     }
     TapAndSettle("save_deck");
     ASSERT_EQ(Profile().decks.size(), 2U);

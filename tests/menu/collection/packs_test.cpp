@@ -39,7 +39,7 @@ VYR_WITH_EITHER_ACCOUNT(Packs);
 
 TEST_P(Packs, ABoughtPackOpensIntoCardsThatSurviveARestart) {
     Begin({"tianbing"});
-    game.Tap("tab_packs");
+    Touch("tab_packs");
     Shot("store_empty");
     Buy("封神卡包", "1");
     Buy("山海卡包", " 1 ");
@@ -59,10 +59,10 @@ TEST_P(Packs, ABoughtPackOpensIntoCardsThatSurviveARestart) {
     std::map<std::string, Ids> by_variant;
     ASSERT_EQ(UI::PackCard::GetAll().size(), 5U);
     for (UI::PackCard* card : UI::PackCard::GetAll()) {
-        game.TapAt({960, 900});
+        Touch({960, 900});
         ASSERT_TRUE(UI::OpenPackMenu::Get()->IsRevealing()) << "a card is still face down";
         EXPECT_FALSE(card->Require("card_ui")->IsActive());
-        game.Tap(card->Node());
+        Touch(card->Node());
         if (by_variant.empty())
             Shot("flip", 0.25);
         game.Advance(0.6);
@@ -71,7 +71,7 @@ TEST_P(Packs, ABoughtPackOpensIntoCardsThatSurviveARestart) {
         by_variant[card->GetVariant()->id].push_back(card->GetCard()->id);
     }
     Shot("revealed", 1.5);
-    game.TapAt({960, 900});
+    Touch({960, 900});
     EXPECT_FALSE(UI::HandPackArea::Get()->IsLocked());
     EXPECT_FALSE(UI::HandPack::Get("fengshen"));
     game.Tap("back");
