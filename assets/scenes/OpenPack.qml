@@ -28,6 +28,8 @@ Scene {
     }
 
     behaviour: "OpenPackMenu"
+    // Behind the world rather than in it, so that it also fills the bars beside it on a screen of another shape.
+    backdrop: "art/backdrops/terrace.svg"
 
     Node {
         property var game_music: ["audio/music_menu.ogg"]
@@ -36,8 +38,6 @@ Scene {
     }
 
     World {
-        backdrop: "art/backdrops/terrace.svg"
-
         WorldNode {
             worldY: 1.1
             opacity: root.dealt ? 0.2 : root.charged ? 1 : root.stage === "empty" ? 0.3 : 0.6
