@@ -76,25 +76,33 @@ void CardZoomPanel::OnClickBuy() {
     if (Authenticator::IsApi())
         RequestTrade("/users/cards/buy/");
     else if (CanAfford(price))
-        Exchange(1, -price);
+        Exchange(variant->id, 1, -price);
 }
 
 void CardZoomPanel::OnClickSell() {
     if (!card)
         return;
-    if (Authenticator::IsApi())
+    if (Authenticator::IsApi()) {
         RequestTrade("/users/cards/sell/");
-    else if (const auto profile = SignedInProfile(); profile && profile->HasCard(card->id, variant->id))
-        Exchange(-1, GetSellPrice(*card, *variant));
+        return;
+    }
+    const auto profile = SignedInProfile();
+    if (!profile)
+        return;
+    // Copies of the default variant may be kept under no variant at all, and are then shown as owned too.
+    if (profile->HasCard(card->id, variant->id))
+        Exchange(variant->id, -1, GetSellPrice(*card, *variant));
+    else if (variant->is_default && profile->HasCard(card->id, ""))
+        Exchange("", -1, GetSellPrice(*card, *variant));
 }
 
 void CardZoomPanel::RequestTrade(std::string path) {
     TradeOnBackend(std::move(path), ApiTool::ToJson(BuyCardRequest{card->id, variant->id, 1}));
 }
 
-void CardZoomPanel::Exchange(int copies, int coins) {
+void CardZoomPanel::Exchange(std::string held_under, int copies, int coins) {
     TradeLocally([=, this](UserData& profile) {
-        profile.AddCard(card->id, variant->id, copies);
+        profile.AddCard(card->id, held_under, copies);
         profile.coins = AddSaturating(profile.coins, coins);
     });
 }

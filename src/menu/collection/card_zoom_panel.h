@@ -27,7 +27,8 @@ protected:
 
 private:
     void RequestTrade(std::string path);
-    void Exchange(int copies, int coins);
+    /// Local accounts: adds copies to the entry of that variant id, and coins to the purse.
+    void Exchange(std::string held_under, int copies, int coins);
 
     CardUI* card_ui = nullptr;
     Text* name = nullptr;

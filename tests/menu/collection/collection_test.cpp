@@ -2,6 +2,7 @@
 #include "collection_fixture.h"
 #include "core/content/gameplay_data.h"
 #include "core/state/card.h"
+#include "menu/collection/card_prices.h"
 #include "menu/collection/card_zoom_panel.h"
 #include "menu/hub/deck_selector.h"
 
@@ -89,6 +90,18 @@ TEST_P(Collection, CardsAreBoughtAndSoldAndAFailedTradeChangesNothing) {
     EXPECT_FALSE(UI::CardZoomPanel::Get()->IsVisible());
     EXPECT_EQ(game.TextOf("hub_coins"), "400");
     EXPECT_EQ(FindCell("nezha")->Require<Text>("owned_text")->GetText(), "×1");
+
+    if (!IsWeb()) {
+        // A reward may keep its copy under no variant; it is shown, and sold, as the default one.
+        EditLocalProfile([](UserData& user) { user.cards.push_back({"wukong", "", 1}); });
+        game.Fill("search", "wukong");
+        TapCard("wukong");
+        TapAndSettle("CardZoomPanel/sell");
+        EXPECT_EQ(Profile().GetCardQuantity("wukong", "default", true), 0);
+        EXPECT_EQ(
+            game.TextOf("hub_coins"),
+            std::to_string(400 + UI::GetSellPrice(*CardData::Get("wukong"), *VariantData::GetDefault())));
+    }
 }
 
 TEST_P(Collection, ADeckThatIsBuiltByTouchAndChosenFillsTheCharacterBar) {
