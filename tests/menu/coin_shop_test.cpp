@@ -79,10 +79,37 @@ TEST_F(CoinShop, ABrowserPaymentIsPolledUntilPaidOrTooLate) {
     EXPECT_EQ(game.TextOf("balance"), "5,100");
     EXPECT_TRUE(PollShopUntil([&] { return Status().empty(); }));
 
+    // Paid just before the last of the 40 polls.
+    const auto polls = [&] { return Backend().GetRequests("/purchase/transactions/").size(); };
+    Backend().ClearRequests();
+    Buy(1);
+    ASSERT_TRUE(PollShopUntil([&] { return polls() == 39; }));
+    Backend().PayOrder(Backend().GetOrders().back().tid);
+    EXPECT_TRUE(PollShopUntil([&] { return Status() == "购买成功！获得 9000 金币"; }));
+    EXPECT_EQ(polls(), 40U);
+    EXPECT_TRUE(PollShopUntil([&] { return Status().empty(); }));
+
     Backend().ClearRequests();
     Buy(1);
     EXPECT_TRUE(PollShopUntil([&] { return Error() == "支付超时或失败"; }));
-    EXPECT_EQ(Backend().GetRequests("/purchase/transactions/").size(), 40U);
+    EXPECT_EQ(polls(), 40U);
+    EXPECT_EQ(game.TextOf("balance"), "14,100");
+}
+
+TEST_F(CoinShop, AClosedShopStillCreditsTheBrowserPaymentOfItsOwnOrder) {
+    StartStore();
+    Buy(0);
+    game.Tap("PurchasePanel/close");
+    OpenShop();
+    Buy(1);
+    ASSERT_EQ(Backend().GetOrders().size(), 2U) << "closing the shop ends the busy state";
+
+    Backend().PayOrder(Backend().GetOrders().at(0).tid);
+    EXPECT_TRUE(PollShopUntil([&] { return game.TextOf("balance") == "5,100"; }));
+    EXPECT_EQ(Status(), "等待支付确认中...") << "the lines belong to the order under way";
+    Backend().PayOrder(Backend().GetOrders().at(1).tid);
+    EXPECT_TRUE(PollShopUntil([&] { return Status() == "购买成功！获得 9000 金币"; }));
+    EXPECT_EQ(game.TextOf("balance"), "14,100");
 }
 
 TEST_F(CoinShop, AConfirmationBelongsToTheOrderThatStartedIt) {
