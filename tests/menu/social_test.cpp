@@ -244,8 +244,10 @@ TEST_F(Social, TheProfileChangesLooksEmailAndPassword) {
     game.Tap("change_avatar");
     game.Tap(Rows<UI::AvatarUI>("avatar_panel").at(1)->Node());
     game.Tap("change_cardback");
+    Backend().EditUser(kUser, [](StubUser& user) { user.elo = 1234; });
     game.Tap(Rows<UI::CardbackUI>("cardback_panel").at(1)->Node());
     Settle();
+    EXPECT_EQ(game.TextOf("PlayerPanel/elo"), "1234") << "the profile reloaded after the save is shown";
     EXPECT_EQ(Backend().GetUser(kUser).avatar, AvatarData::GetAll()[1]->id);
     EXPECT_EQ(Backend().GetUser(kUser).cardback, CardbackData::GetAll()[1]->id);
 

@@ -178,7 +178,12 @@ Task<> PlayerPanel::SaveChoice(EditUserRequest choice) {
     if (ApiClient& api = *ApiClient::Get(); api.IsConnected())
         co_await api.SendPostRequest(ApiClient::Url("/users/edit/", api.user_id), ApiTool::ToJson(choice));
     co_await Authenticator::Get()->SaveUserData();
-    MainMenu::Get()->RefreshUserData();
+    co_await MainMenu::Get()->RefreshUserData();
+    // The reload may have replaced the profile that is shown.
+    if (IsYou()) {
+        user_data = Authenticator::Get()->GetUserData();
+        RefreshPanel();
+    }
 }
 
 }  // namespace Vyrmane::UI
