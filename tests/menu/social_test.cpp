@@ -194,6 +194,16 @@ TEST_F(Social, EqualRatingsShareARankAndTheOwnLineShowsBeyondTheList) {
     ASSERT_EQ(rows.size(), 100U);
     EXPECT_EQ(text(rows[0]) + " " + text(rows[1]) + " " + text(rows[2]), "1a38% 1b12% 3c0%");
     EXPECT_EQ(text(&game.Get<UI::RankLine>("my_line")), "104alice50%");
+
+    // A first rating of 0 is still the first rank.
+    Backend().ClearFaults();
+    Backend().Answer("/users", 200, Json::Write(std::vector{player("zero", 0, 1), player("one", 0, 0)}));
+    Open("tab_home");
+    Open("tab_leaderboard");
+    const auto zeros = Rows<UI::RankLine>("ranks");
+    ASSERT_EQ(zeros.size(), 2U);
+    EXPECT_EQ(text(zeros[0]) + " " + text(zeros[1]), "1zero12% 1one0%");
+    EXPECT_FALSE(game.IsShown("my_line"));
 }
 
 TEST(MailAge, RoundsToItsLargestUnit) {
@@ -252,16 +262,19 @@ TEST_F(Social, TheProfileChangesLooksEmailAndPassword) {
     EXPECT_EQ(Backend().GetUser(kUser).cardback, CardbackData::GetAll()[1]->id);
 
     game.Tap("account");
+    Open("resend");
+    EXPECT_EQ(Backend().GetRequests("/users/email/resend").size(), 1U);
+    game.Advance(0.5);
+
+    Backend().EditUser(kUser, [](StubUser& user) { user.validation_level = 1; });
+    game.Tap("account");
     game.Tap("change_email");
     game.Fill("AccountEditor/email", "new@example.org");
     Open("AccountEditor/confirm");
     EXPECT_EQ(Profile().email, "new@example.org");
-
     game.Tap("account");
-    Open("resend");
-    EXPECT_EQ(Backend().GetRequests("/users/email/resend").size(), 1U);
+    EXPECT_FALSE(game.IsShown("resend")) << "a confirmed address needs no confirmation mail";
 
-    game.Tap("account");
     game.Tap("change_password");
     const auto change = [&](const char* previous, const char* again) {
         game.Fill("password_previous", previous);
