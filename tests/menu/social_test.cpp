@@ -217,18 +217,35 @@ TEST(MailAge, RoundsToItsLargestUnit) {
 
 TEST_F(Social, MailIsReadClaimedAndDeleted) {
     Backend().AddMail(kUser, {.title = "过期", .is_read = true, .expire_time = "2020-01-01T00:00:00Z"});
-    Backend().AddMail(
+    Backend().AddMail(kUser, {.title = "旧信", .is_read = true});
+    const std::string gift = Backend().AddMail(
         kUser,
         {.title = "礼物", .attachment = {.coins = 100, .cards = {"nezha", "nezha"}}, .create_time = "odd"});
     SignInWeb();
     OpenHub();
     ASSERT_TRUE(WaitFor([&] { return game.IsShown("tab_mail/red_dot"); }));
     const int coins = Profile().coins;
+    const auto copies = [] {
+        return Profile().GetCardQuantity("nezha", VariantData::GetDefault()->id, true);
+    };
+    const int copies_before = copies();
 
     Open("tab_mail");
-    ASSERT_EQ(Rows<UI::MailLine>("mails").size(), 1U);
-    Open("MailLine");
+    const auto rows = Rows<UI::MailLine>("mails");
+    ASSERT_EQ(rows.size(), 2U);
+    const auto open = [&](std::string_view title) {
+        game.Tap((*std::ranges::find(rows, title, [](auto* row) { return row->GetMail().title; }))->Node());
+        Settle();
+    };
+    open("旧信");
+    Open("detail_back");
+    EXPECT_EQ(UI::MailPanel::Get()->GetUnreadCount(), 1) << "a read mail is not counted again";
+    open("礼物");
+    Open("detail_back");
     EXPECT_FALSE(game.IsShown("tab_mail/red_dot"));
+    EXPECT_TRUE(Backend().GetMails(kUser).back().is_read);
+    open("礼物");
+    EXPECT_EQ(UI::MailPanel::Get()->GetUnreadCount(), 0);
     EXPECT_EQ(game.TextOf("detail_attachment"), "金币 x100 卡牌 x2 ");
     game.Tap("detail_delete");
     EXPECT_EQ(game.TextOf("detail_error"), "请先领取附件");
@@ -240,10 +257,24 @@ TEST_F(Social, MailIsReadClaimedAndDeleted) {
     Open("detail_claim");
     EXPECT_EQ(game.TextOf("detail_error"), "领取成功!");
     EXPECT_EQ(Profile().coins, coins + 100);
+    EXPECT_EQ(copies(), copies_before + 2);
 
+    Backend().Fail("/mail/" + gift, 500, "");
+    Open("detail_delete");
+    EXPECT_EQ(game.TextOf("detail_error"), "删除失败");
+    Backend().ClearFaults();
     Open("detail_delete");
     EXPECT_FALSE(game.IsShown("MailPanel/detail"));
-    EXPECT_TRUE(game.IsShown("MailPanel/empty"));
+    EXPECT_EQ(Rows<UI::MailLine>("mails").size(), 1U);
+
+    for (const char* garbage : {"<html>", R"({"mails":[{"title":7}]})"}) {
+        Backend().Answer("/mail/", 200, garbage);
+        Open("tab_home");
+        Open("tab_mail");
+        EXPECT_TRUE(Rows<UI::MailLine>("mails").empty()) << garbage;
+        EXPECT_FALSE(game.IsShown("tab_mail/red_dot"));
+        Backend().ClearFaults();
+    }
 }
 
 TEST_F(Social, TheProfileChangesLooksEmailAndPassword) {
