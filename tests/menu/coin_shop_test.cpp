@@ -25,7 +25,6 @@ protected:
                                 .steam_item_id = "42"}});
         SignInWeb();
         OpenHub();
-        OpenShop();
     }
 
     void OpenShop() {
@@ -62,13 +61,35 @@ protected:
 };
 
 TEST_F(CoinShop, StopsAtTheStoreCheck) {
+    OpenShop();
     EXPECT_EQ(game.TextOf("PurchaseLine/purchase"), "¥6.00");
     Buy(0);
     EXPECT_EQ(Status() + Error(), "准备购买中...购买前，请先登录 Steam");
     EXPECT_TRUE(Backend().GetOrders().empty());
 }
 
+TEST_F(CoinShop, ListsWhatTheBackendSellsInItsOrderAndRetriesAnEmptyList) {
+    for (const char* garbage : {"<html>", "[]"}) {
+        Backend().Answer("/purchase/products", 200, garbage);
+        OpenShop();
+        EXPECT_TRUE(game.IsShown("PurchasePanel/empty")) << garbage;
+        game.Tap("PurchasePanel/close");
+        Backend().ClearFaults();
+    }
+    Backend().SetProducts(
+        {{.tid = "later", .name = "后", .coins = 1, .price = 1, .order = 2},
+         {.tid = "off", .name = "停售", .coins = 2, .price = 2, .active = false, .order = 1}});
+    game.Advance(0.5);
+    OpenShop();
+    std::vector<std::string> names;
+    for (const auto* line : game.Get("products").GetObject().FindAllInChildren<UI::PurchaseLine>())
+        names.push_back(line->IsActive() ? line->GetProduct().name : "");
+    EXPECT_EQ(names, (std::vector<std::string>{"后", "停售"}));
+    EXPECT_FALSE(game.IsShown("PurchasePanel/empty"));
+}
+
 TEST_F(CoinShop, ABrowserPaymentIsPolledUntilPaidOrTooLate) {
+    OpenShop();
     StartStore();
     Buy(0);
     Buy(1);
@@ -97,6 +118,7 @@ TEST_F(CoinShop, ABrowserPaymentIsPolledUntilPaidOrTooLate) {
 }
 
 TEST_F(CoinShop, AClosedShopStillCreditsTheBrowserPaymentOfItsOwnOrder) {
+    OpenShop();
     StartStore();
     Buy(0);
     game.Tap("PurchasePanel/close");
@@ -113,6 +135,7 @@ TEST_F(CoinShop, AClosedShopStillCreditsTheBrowserPaymentOfItsOwnOrder) {
 }
 
 TEST_F(CoinShop, AConfirmationBelongsToTheOrderThatStartedIt) {
+    OpenShop();
     Backend().SetPaymentMode("client");
     RunningStore& store = StartStore();
     Buy(0);
