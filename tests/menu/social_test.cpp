@@ -129,8 +129,18 @@ TEST_F(Social, AFriendIsOnlineForTenMinutesAndABadListShowsNothing) {
         EXPECT_TRUE(Rows<UI::FriendLine>("friends").empty());
     }
 
-    // The answer finds its scene gone.
+    // A picture and a list that are still on their way when the scene goes.
     Backend().ClearFaults();
+    reply.friends = {{"face", Backend().Url("/art/face.png"), "2026-03-01T11:59:00Z"}};
+    Backend().Answer("/users/friends/list", 200, ApiTool::ToJson(reply));
+    Backend().Stall("/art/");
+    Open("friends_tab");
+    ASSERT_EQ(Rows<UI::FriendLine>("friends").size(), 1U);
+    game.Load("Menu");
+    Backend().ClearFaults();
+    WaitForHub();
+    EXPECT_EQ(Backend().GetRequests("/art/").size(), 1U);
+    Open("hub_friends");
     Backend().Stall("/users/friends/list");
     game.Tap("friends_tab");
     game.Load("Menu");
