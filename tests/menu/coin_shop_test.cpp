@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include <fmt/core.h>
+
 #include "menu/shop/purchase_panel.h"
 #include "menu_fixture.h"
 
@@ -6,11 +10,12 @@ namespace {
 
 /// A desktop store whose user is signed in.
 struct RunningStore : SteamUserManager {
-    bool IsInitialized() const override { return true; }
+    bool IsInitialized() const override { return initialized; }
     bool IsUserLoggedIn() const override { return true; }
     void StartPurchase(const std::string& item_id, const std::string&) override { items.push_back(item_id); }
 
     std::vector<std::string> items;
+    bool initialized = true;
 };
 
 class CoinShop : public MenuTest {
@@ -163,6 +168,31 @@ TEST_F(CoinShop, AConfirmationBelongsToTheOrderThatStartedIt) {
     Backend().Fail("/purchase/transactions", 500, "维护中");
     Buy(1);
     EXPECT_EQ(Error(), "创建订单失败: 维护中");
+}
+
+TEST_F(CoinShop, EachFailureIsShownAndLeavesTheShopIdle) {
+    OpenShop();
+    RunningStore& store = StartStore();
+    store.initialized = false;
+    const auto order = [](const char* steam_order_id, const char* url, const char* mode) {
+        return fmt::format(R"({{"transaction":{{"tid":"t1","coins":5,"steam_order_id":"{}"}},)"
+                           R"("steam_url":"{}","payment_mode":"{}"}})",
+                           steam_order_id, url, mode);
+    };
+    const std::tuple<int, std::string, const char*> cases[] = {
+        {500, R"({"error":"维护中"})", "创建订单失败: 维护中"},
+        {502, "<html>", "创建订单失败: 未知错误"},
+        {200, order("", "http://pay", "web"), "订单缺少 Steam OrderID"},
+        {200, order("9", "", "web"), "获取支付链接失败"},
+        {200, order("9", "", "client"), "Steam 未初始化"},
+    };
+    for (const auto& [status, body, error] : cases) {
+        Backend().ClearFaults();
+        Backend().Answer("/purchase/transactions", status, body);
+        Buy(0);
+        EXPECT_EQ(Error(), error) << body;
+    }
+    EXPECT_TRUE(store.items.empty());
 }
 
 }  // namespace
