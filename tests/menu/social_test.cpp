@@ -214,6 +214,13 @@ TEST_F(Social, EqualRatingsShareARankAndTheOwnLineShowsBeyondTheList) {
     ASSERT_EQ(zeros.size(), 2U);
     EXPECT_EQ(text(zeros[0]) + " " + text(zeros[1]), "1zero12% 1one0%");
     EXPECT_FALSE(game.IsShown("my_line"));
+
+    Backend().ClearFaults();
+    Backend().Fail("/users", 500, "维护中");
+    Open("tab_home");
+    Open("tab_leaderboard");
+    EXPECT_TRUE(Rows<UI::RankLine>("ranks").empty());
+    EXPECT_FALSE(game.IsShown("LeaderboardPanel/empty")) << "a failure is not an empty board";
 }
 
 TEST(MailAge, RoundsToItsLargestUnit) {
