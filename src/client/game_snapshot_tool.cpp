@@ -22,15 +22,15 @@ std::optional<std::string> SaveCurrent(const std::string& label) {
     const auto* client = Client::GameClient::Get();
     if (!client || !client->GetGameData())
         return std::nullopt;
-    const UnixMillis now = Clock::UtcNow();
     const GameSnapshot snapshot{
-        .created_utc = Dates::FormatUtc(now, "yyyy-MM-dd HH:mm:ss"),
+        .created_utc = Dates::FormatUtc(Clock::UtcNow(), "yyyy-MM-dd HH:mm:ss"),
         .label = Texts::IsBlank(label) ? "snapshot" : Texts::Trim(label),
         .scene = SceneNav::GetCurrentScene(),
         .game = Game::CloneNew(*client->GetGameData()),
     };
+    // The name tells when the file was written, which is after the state was taken.
     const std::string filename =
-        "snapshot_" + Dates::FormatUtc(now, "yyyyMMdd_HHmmss_fff").append(FileExtension);
+        "snapshot_" + Dates::FormatUtc(Clock::UtcNow(), "yyyyMMdd_HHmmss_fff").append(FileExtension);
     return SaveTool::SaveFile(filename, snapshot) ? std::optional(filename) : std::nullopt;
 }
 

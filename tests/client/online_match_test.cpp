@@ -123,5 +123,39 @@ TEST(OnlineMatch, TwoFindEachOtherOneIsKilledAndReturnsAndAThirdWatchesToTheEnd)
     }
 }
 
+TEST(OnlineMatch, OneWhoStaysAwayLoses) {
+    const std::uint16_t port = FreeUdpPort();
+    const TempDir signals;
+    const std::string go_file = Files::Join(signals.Path(), "players");
+    ChildProcess a([&] { return RunGame(port, "a", Role::Player, go_file); });
+    ChildProcess b([&] { return RunGame(port, "b", Role::Player, go_file); });
+
+    TestApp app;
+    LoadFixtureContent();
+    // Only the abandon may end this match.
+    GameplayData::Edit().hp_start = 1000;
+    NetworkData::Get().port = port;
+    SceneObject& object = SceneObject::Create("Server");
+    auto& server = object.Add<Server::ServerManager>("server", "");
+    object.Add<Server::ServerMatchmaker>();
+    app.Step();
+
+    ASSERT_TRUE(Files::Write(go_file, {}));
+    ASSERT_TRUE(app.PollUntil([&] { return a.HasPrinted("sees a") && b.HasPrinted("sees b"); }))
+        << a.Output() << b.Output();
+    Server::GameServer& match = *server.GetGame(server.GetClientByUser("a")->game_uid);
+    b.Signal(SIGKILL);
+    ASSERT_TRUE(app.PollUntil([&] { return !match.IsConnectedPlayer("b"); }));
+
+    app.Advance(Server::GameServer::win_expire_time - 1);
+    EXPECT_FALSE(match.HasGameEnded());
+    app.Advance(2);
+    ASSERT_TRUE(match.HasGameEnded());
+    EXPECT_EQ(match.GetGameData()->current_player, match.FindPlayerID("a"));
+    ASSERT_TRUE(app.PollUntil([&] { return a.ExitCode().has_value(); }));
+    EXPECT_EQ(a.ExitCode(), 0);
+    EXPECT_TRUE(a.HasPrinted(fmt::format("winner {}", match.FindPlayerID("a")))) << a.Output();
+}
+
 }  // namespace
 }  // namespace Vyrmane::Testing
