@@ -1,9 +1,11 @@
 // The dedicated match server and the matchmaker.
 
+#include <csignal>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <pthread.h>
 
 #include "accounts/api_client.h"
 #include "accounts/authenticator.h"
@@ -34,13 +36,26 @@ std::string FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
+/// The frame loop ends on SIGINT and SIGTERM with 0, but only once it runs. Until then a request to stop
+/// waits, rather than killing the process halfway through its start with the signal's default.
+sigset_t HoldStopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    return stops;
+}
+
 int Serve(const Flags& flags) {
+    const sigset_t stops = HoldStopSignals();
     App app({.data_dir = flags.data_dir});
     flags.network.Apply();
     DataLoader::LoadData();
 
     SceneObject& server = SceneObject::Create("Server");
-    server.Add<ApiClient>(/*is_server=*/true);
+    auto& api = server.Add<ApiClient>(/*is_server=*/true);
+    app.onFrameBegin.Add(&api, [&stops] { pthread_sigmask(SIG_UNBLOCK, &stops, nullptr); });
     if (flags.role != "matchmaker") {
         const std::string user = FromEnvironment(kUserVariable);
         const std::string password = FromEnvironment(kPasswordVariable);

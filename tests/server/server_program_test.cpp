@@ -34,6 +34,12 @@ TEST(ServerProgram, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
     running.Signal(SIGTERM);
     ASSERT_TRUE(app.PollUntil([&] { return running.ExitCode().has_value(); }));
     EXPECT_EQ(running.ExitCode(), 0) << running.Output();
+
+    ChildProcess interrupted("vyrmane-server", {"--port", port, "--role", "matchmaker"});
+    ASSERT_TRUE(app.PollUntil([&] { return interrupted.HasPrinted("Start Server Port"); }));
+    interrupted.Signal(SIGINT);
+    ASSERT_TRUE(app.PollUntil([&] { return interrupted.ExitCode().has_value(); }));
+    EXPECT_EQ(interrupted.ExitCode(), 0) << interrupted.Output();
 }
 
 TEST(ServerProgram, AMatchmakerAndAGameServerRunApartAndTheMatchIsReportedOnce) {
