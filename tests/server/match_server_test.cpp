@@ -198,6 +198,14 @@ TEST_F(MatchServer, AHostilePeerLeavesAnotherMatchUntouched) {
     }
     EXPECT_TRUE(State("fair").HasEnded());
     EXPECT_EQ(State("fair").FindBrokenInvariant(), "");
+
+    // A resignation, even one with trailing noise, ends the sender's own match only.
+    const int fair_winner = State("fair").current_player;
+    ASSERT_FALSE(State("foul").HasEnded());
+    vandal.Act(GameAction::Resign, MsgInt{random.Range(0, 1000)});
+    Sync(vandal);
+    EXPECT_EQ(State("foul").current_player, accomplice.seat);
+    EXPECT_EQ(State("fair").current_player, fair_winner);
 }
 
 class WebMatchServer : public ServerFixture {
