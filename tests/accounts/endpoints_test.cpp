@@ -26,10 +26,8 @@ TEST_F(Endpoints, CardsAreBoughtAndSold) {
     EXPECT_EQ(Profile().GetCardQuantity(card.tid, card.variant), owned + 4);
     EXPECT_EQ(Post("/users/cards/sell/duplicate", SellDuplicateRequest{2}).error, "");
     EXPECT_EQ(Profile().GetCardQuantity(card.tid, card.variant), 2);
-    EXPECT_EQ(Post("/users/cards/buy/", BuyCardRequest{card.tid, card.variant, 1 << 30}).error,
-              "Not enough coins");
-    EXPECT_EQ(Post("/users/cards/sell/", BuyCardRequest{card.tid, card.variant, 3}).error,
-              "Not enough cards");
+    EXPECT_EQ(Post("/users/cards/buy/", BuyCardRequest{card.tid, card.variant, 1 << 30}).error, "金币不足");
+    EXPECT_EQ(Post("/users/cards/sell/", BuyCardRequest{card.tid, card.variant, 3}).error, "卡牌数量不足");
     EXPECT_EQ(Post("/users/cards/buy/", BuyPackRequest{card.tid, 1}).status, 400);
 }
 
@@ -107,7 +105,7 @@ TEST_F(Endpoints, MailIsReadClaimedOnceAndDeleted) {
     EXPECT_EQ(Await(api->GetUnreadMailCount()), 0);
     EXPECT_EQ(Await(api->ClaimMail(id)).value().claimed.coins, 50);
     EXPECT_FALSE(Await(api->ClaimMail(id)));
-    EXPECT_EQ(api->GetLastError(), "Attachment already claimed");
+    EXPECT_EQ(api->GetLastError(), "附件已经领取过了");
     EXPECT_EQ(Profile().coins, alice.coins + 50);
     EXPECT_TRUE(Await(api->DeleteMail(id)));
     EXPECT_FALSE(Await(api->GetMail(id)));

@@ -27,8 +27,8 @@ TEST_F(WebLogin, TheStatusDecidesAndEveryAttemptIsAnnounced) {
     EXPECT_EQ(api->username, "alice");
     EXPECT_TRUE(api->IsVersionValid());
 
-    EXPECT_EQ(Await(api->Login("alice", "wrong")).error, "Invalid username or password");
-    EXPECT_EQ(api->GetLastError(), "Invalid username or password");
+    EXPECT_EQ(Await(api->Login("alice", "wrong")).error, "用户名或密码错误");
+    EXPECT_EQ(api->GetLastError(), "用户名或密码错误");
     EXPECT_FALSE(api->IsLoggedIn());
 
     backend.Answer("/auth", 200, R"({"success":false,"error":"no","duration":60})");
@@ -128,7 +128,7 @@ TEST_F(WebLogin, TokensSurviveARestartButStayOutOfLogsPreferencesAndServers) {
 TEST_F(WebLogin, TheAuthenticatorRegistersSignsInAndSignsOut) {
     const auto accounts = Authenticator::Create(AuthenticatorType::Api);
     EXPECT_FALSE(Await(accounts->Register("alice", "new@example.com", kPassword)));
-    EXPECT_EQ(accounts->GetError(), "Username already exists");
+    EXPECT_EQ(accounts->GetError(), "用户名已被注册");
 
     EXPECT_TRUE(Await(accounts->Register("哪吒", "nezha@example.com", kPassword)));
     EXPECT_TRUE(accounts->IsConnected());

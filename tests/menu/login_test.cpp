@@ -72,7 +72,7 @@ TEST_F(Login, RegistersFailsRecoversSignsInAndComesBackOnTheStoredToken) {
 
     game.Fill("login_password", "wrong");
     Submit("login_button");
-    EXPECT_TRUE(game.ShowsText("Invalid username or password"));
+    EXPECT_TRUE(game.ShowsText("用户名或密码错误"));
 
     game.Tap("switch_reset");
     game.Fill("reset_email", "nobody@example.com");

@@ -8,16 +8,16 @@ namespace {
 constexpr size_t kMinPasswordLength = 4;
 
 void CheckPassword(const std::string& password) {
-    Require(Texts::Length(password) >= kMinPasswordLength, "Password is too short");
+    Require(Texts::Length(password) >= kMinPasswordLength, "密码太短");
 }
 
 void CheckEmail(const std::string& email) {
     const auto parts = Texts::Split(email, '@');
-    Require(parts.size() == 2 && !parts[0].empty() && !parts[1].empty(), "Invalid email");
+    Require(parts.size() == 2 && !parts[0].empty() && !parts[1].empty(), "邮箱格式不正确");
 }
 
 Json OpenSession(State& state, StubUser& user) {
-    Require(user.permission_level >= StubBackend::kPlayer, "This account is disabled", kForbidden);
+    Require(user.permission_level >= StubBackend::kPlayer, "该账号已被停用", kForbidden);
     user.last_online = state.Now();
     const Session& session =
         state.sessions.emplace_back(Session{user.id, state.NewId("access-"), state.NewId("refresh-"),
@@ -37,8 +37,7 @@ Json Login(Call& call) {
     const std::string name = call.Text("username");
     const std::string password = call.Text("password");
     StubUser* user = email.empty() ? call.state.FindUser(name) : call.state.FindUserByEmail(email);
-    Require(user && !password.empty() && user->password == password, "Invalid username or password",
-            kUnauthorized);
+    Require(user && !password.empty() && user->password == password, "用户名或密码错误", kUnauthorized);
     return OpenSession(call.state, *user);
 }
 
@@ -47,13 +46,13 @@ Json Refresh(Call& call) {
     const std::string token = call.Text("refresh_token");
     const Session* session =
         FindIf(call.state.sessions, [&](const Session& open) { return open.refresh_token == token; });
-    Require(session, "Invalid refresh token", kUnauthorized);
+    Require(session, "登录已失效，请重新登录", kUnauthorized);
     return OpenSession(call.state, call.state.UserById(session->user_id));
 }
 
 Json SteamLogin(Call& call) {
     const std::string steam_id = call.Text("steam_id");
-    Require(!steam_id.empty() && !call.Text("auth_ticket").empty(), "Invalid ticket", kUnauthorized);
+    Require(!steam_id.empty() && !call.Text("auth_ticket").empty(), "登录凭证无效", kUnauthorized);
     StubUser* user =
         FindIf(call.state.users, [&](const StubUser& known) { return known.steam_id == steam_id; });
     if (!user) {
@@ -66,7 +65,7 @@ Json SteamLogin(Call& call) {
 Json Register(Call& call) {
     const std::string name = call.Text("username");
     const std::string avatar = call.Text("avatar");
-    Require(!Texts::IsBlank(name) && name.find_first_of("@/") == name.npos, "Invalid username");
+    Require(!Texts::IsBlank(name) && name.find_first_of("@/") == name.npos, "用户名不合法");
     CheckEmail(call.Text("email"));
     CheckPassword(call.Text("password"));
     StubUser& user = call.state.CreateUser(name, call.Text("email"), call.Text("password"));
@@ -83,7 +82,7 @@ Json Profile(const Call& call, const StubUser& user) {
 }
 
 Json GetUser(Call& call) {
-    return Profile(call, Found(call.state.FindUser(call.id), "User"));
+    return Profile(call, Found(call.state.FindUser(call.id), "用户"));
 }
 
 Json ListUsers(Call& call) {
@@ -94,7 +93,7 @@ Json ListUsers(Call& call) {
 }
 
 Json EditUser(Call& call) {
-    Require(call.id == call.user->id, "Permission denied", kForbidden);
+    Require(call.id == call.user->id, "没有权限", kForbidden);
     const std::string avatar = call.Text("avatar");
     const std::string cardback = call.Text("cardback");
     if (!avatar.empty())
@@ -107,32 +106,32 @@ Json EditUser(Call& call) {
 Json EditEmail(Call& call) {
     const std::string email = call.Text("email");
     CheckEmail(email);
-    Require(!call.state.FindUserByEmail(email), "Email already exists");
+    Require(!call.state.FindUserByEmail(email), "该邮箱已被注册");
     call.user->email = email;
     call.user->validation_level = 0;
     return Done();
 }
 
 Json ResendConfirmation(Call& call) {
-    Require(call.user->validation_level == 0, "Email already confirmed");
+    Require(call.user->validation_level == 0, "邮箱已经验证过了");
     return Done();
 }
 
 Json EditPassword(Call& call) {
-    Require(call.Text("password_previous") == call.user->password, "Invalid previous password");
+    Require(call.Text("password_previous") == call.user->password, "原密码错误");
     CheckPassword(call.Text("password_new"));
     call.user->password = call.Text("password_new");
     return Done();
 }
 
 Json ResetPassword(Call& call) {
-    Found(call.state.FindUserByEmail(call.Text("email")), "Email").reset_code = call.state.NewId("4000");
+    Found(call.state.FindUserByEmail(call.Text("email")), "邮箱").reset_code = call.state.NewId("4000");
     return Done();
 }
 
 Json ConfirmReset(Call& call) {
-    StubUser& user = Found(call.state.FindUserByEmail(call.Text("email")), "Email");
-    Require(!user.reset_code.empty() && user.reset_code == call.Text("code"), "Invalid code");
+    StubUser& user = Found(call.state.FindUserByEmail(call.Text("email")), "邮箱");
+    Require(!user.reset_code.empty() && user.reset_code == call.Text("code"), "验证码错误");
     CheckPassword(call.Text("password"));
     user.password = call.Text("password");
     user.reset_code.clear();
@@ -147,7 +146,7 @@ Json EditPermission(Call& call) {
 Json DescribeFriends(State& state, const std::vector<std::string>& names) {
     Json list = Json::array();
     for (const std::string& name : names) {
-        const StubUser& user = Found(state.FindUser(name), "User");
+        const StubUser& user = Found(state.FindUser(name), "用户");
         list.push_back({{"username", name},
                         {"avatar", user.avatar},
                         {"last_online_time", FormatTime(user.last_online)}});
@@ -164,9 +163,9 @@ Json ListFriends(Call& call) {
 
 Json AddFriend(Call& call) {
     StubUser& user = *call.user;
-    StubUser& other = Found(call.state.FindUser(call.Text("username")), "User");
-    Require(&other != &user, "You cannot add yourself");
-    Require(!Contains(user.friends, other.username), "Already friends");
+    StubUser& other = Found(call.state.FindUser(call.Text("username")), "用户");
+    Require(&other != &user, "不能添加自己为好友");
+    Require(!Contains(user.friends, other.username), "你们已经是好友了");
     if (std::erase(user.friend_requests, other.username) > 0) {
         user.friends.push_back(other.username);
         other.friends.push_back(user.username);
@@ -177,7 +176,7 @@ Json AddFriend(Call& call) {
 }
 
 Json RemoveFriend(Call& call) {
-    StubUser& other = Found(call.state.FindUser(call.Text("username")), "User");
+    StubUser& other = Found(call.state.FindUser(call.Text("username")), "用户");
     std::erase(call.user->friends, other.username);
     std::erase(call.user->friend_requests, other.username);
     std::erase(other.friends, call.user->username);

@@ -6,12 +6,12 @@ namespace Vyrmane::Testing::Stub {
 namespace {
 
 int Quantity(const Call& call) {
-    Require(call.Int("quantity") > 0, "Invalid quantity");
+    Require(call.Int("quantity") > 0, "数量不正确");
     return call.Int("quantity");
 }
 
 void Charge(StubUser& user, int price, int quantity) {
-    Require(std::int64_t{price} * quantity <= user.coins, "Not enough coins");
+    Require(std::int64_t{price} * quantity <= user.coins, "金币不足");
     user.coins -= price * quantity;
 }
 
@@ -22,7 +22,7 @@ int BuyPrice(const State& state, const StubItem& card) {
 
 void Sell(Call& call, const StubItem& card) {
     const float price = static_cast<float>(BuyPrice(call.state, card)) * call.state.sell_ratio;
-    Require(call.user->CountCard(card.tid, card.variant) >= card.quantity, "Not enough cards");
+    Require(call.user->CountCard(card.tid, card.variant) >= card.quantity, "卡牌数量不足");
     call.user->coins += static_cast<int>(std::lrint(price)) * card.quantity;
     AddItems(call.user->cards, {card.tid, card.variant, -card.quantity});
 }
@@ -45,7 +45,7 @@ Json SellCard(Call& call) {
 
 Json SellDuplicates(Call& call) {
     const int keep = call.Int("keep");
-    Require(keep >= 0, "Invalid quantity");
+    Require(keep >= 0, "数量不正确");
     const auto& catalogue = call.state.catalogue;
     for (const StubItem& card : std::vector(call.user->cards)) {
         if (card.quantity > keep && catalogue.at("cards").contains(card.tid) &&
@@ -84,7 +84,7 @@ std::vector<std::string> CardsOfPack(const State& state, const Json& pack, const
 
 std::vector<StubItem> DrawCards(State& state, const Json& pack) {
     const std::vector<std::string> all = CardsOfPack(state, pack);
-    Require(!all.empty(), "This pack has no cards");
+    Require(!all.empty(), "该卡包没有卡牌");
     const bool random = pack.at("random");
     const size_t size = pack.at("cards");
     std::vector<StubItem> drawn;
@@ -104,7 +104,7 @@ std::vector<StubItem> DrawCards(State& state, const Json& pack) {
 
 Json OpenPack(Call& call) {
     const std::string tid = call.Text("pack");
-    Require(call.user->CountPack(tid) > 0, "You do not own this pack");
+    Require(call.user->CountPack(tid) > 0, "你没有这个卡包");
     const std::vector<StubItem> cards = DrawCards(call.state, call.state.Definition("packs", tid));
     AddItems(call.user->packs, {tid, "", -1});
     for (const StubItem& card : cards)
@@ -124,15 +124,15 @@ Json SaveDeck(Call& call) {
 
 Json DeleteDeck(Call& call) {
     Require(std::erase_if(call.user->decks, [&](const StubDeck& deck) { return deck.tid == call.id; }) > 0,
-            "Deck not found", kNotFound);
+            "找不到卡组", kNotFound);
     return Done();
 }
 
 Json GainReward(Call& call) {
-    Require(call.id == call.user->id, "Permission denied", kForbidden);
+    Require(call.id == call.user->id, "没有权限", kForbidden);
     const std::string tid = call.Text("reward");
     const Json& reward = call.state.Definition("rewards", tid);
-    Require(reward.at("repeat") == true || !Contains(call.user->rewards, tid), "Reward already gained");
+    Require(reward.at("repeat") == true || !Contains(call.user->rewards, tid), "奖励已经领取过了");
     AddOnce(call.user->rewards, tid);
     call.state.GiveGoods(*call.user, {.coins = reward.at("coins"),
                                       .xp = reward.at("xp"),

@@ -52,7 +52,7 @@ StubMatchReward RewardPlayer(StubUser& user, const StubMatch& match) {
 }
 
 Json CompleteMatch(Call& call) {
-    StubMatch& match = Found(FindMatch(call.state, call.Text("tid")), "Match");
+    StubMatch& match = Found(FindMatch(call.state, call.Text("tid")), "对局");
     const std::string winner = call.Text("winner");
     Require(!match.completed, "Match already completed");
     Require(winner.empty() || Contains(match.players, winner), "The winner did not play");
@@ -66,7 +66,7 @@ Json CompleteMatch(Call& call) {
 }
 
 Json GetMatch(Call& call) {
-    const StubMatch& match = Found(FindMatch(call.state, call.id), "Match");
+    const StubMatch& match = Found(FindMatch(call.state, call.id), "对局");
     Json udata = Json::array();
     for (const StubMatchReward& reward : match.rewards) {
         udata.push_back({{"username", reward.username},
@@ -84,7 +84,7 @@ StubMail& OwnMail(Call& call) {
     return Found(
         FindIf(call.state.mails,
                [&](const StubMail& mail) { return mail.id == call.id && mail.receiver_id == call.user->id; }),
-        "Mail");
+        "邮件");
 }
 
 Json ListMail(Call& call) {
@@ -111,9 +111,9 @@ Json ReadMail(Call& call) {
 Json ClaimMail(Call& call) {
     StubMail& mail = OwnMail(call);
     const auto expiry = Dates::Parse(mail.expire_time);
-    Require(Json(mail.attachment) != Json(StubAttachment{}), "This mail has no attachment");
-    Require(!mail.is_claimed, "Attachment already claimed");
-    Require(!expiry || *expiry >= call.state.Now(), "This mail has expired");
+    Require(Json(mail.attachment) != Json(StubAttachment{}), "这封邮件没有附件");
+    Require(!mail.is_claimed, "附件已经领取过了");
+    Require(!expiry || *expiry >= call.state.Now(), "这封邮件已过期");
     mail.is_read = mail.is_claimed = true;
     call.state.GiveGoods(*call.user, mail.attachment);
     return {{"message", "Attachment claimed"}, {"claimed", mail.attachment}};
@@ -133,12 +133,12 @@ StubOrder& OwnOrder(Call& call, const std::string& tid) {
     return Found(
         FindIf(call.state.orders,
                [&](const StubOrder& order) { return order.tid == tid && order.user_id == call.user->id; }),
-        "Order");
+        "订单");
 }
 
 StubOrder& StoreOrder(State& state, const std::string& id) {
     return Found(FindIf(state.orders, [&](const StubOrder& order) { return order.steam_order_id == id; }),
-                 "Order");
+                 "订单");
 }
 
 Json ListProducts(Call& call) {
@@ -150,7 +150,7 @@ Json CreateOrder(Call& call) {
     const StubProduct& product =
         Found(FindIf(call.state.products,
                      [&](const StubProduct& sold) { return sold.active && sold.tid == product_tid; }),
-              "Product");
+              "商品");
     Require(call.Int("coins") == product.coins && call.Text("currency") == product.currency &&
                 std::abs(call.body.at("price").get<double>() - product.price) < kPriceTolerance,
             "The order does not match the product");

@@ -37,10 +37,10 @@ std::string ErrorBody(const std::string& error) {
 StubUser& Authorise(State& state, const std::string& token, int permission) {
     const Session* session =
         FindIf(state.sessions, [&](const Session& open) { return open.access_token == token; });
-    Require(session, "Invalid token", kUnauthorized);
-    Require(session->expiry > state.Now(), "Token expired", kUnauthorized);
+    Require(session, "登录已失效，请重新登录", kUnauthorized);
+    Require(session->expiry > state.Now(), "登录已过期，请重新登录", kUnauthorized);
     StubUser& user = state.UserById(session->user_id);
-    Require(user.permission_level >= permission, "Permission denied", kForbidden);
+    Require(user.permission_level >= permission, "没有权限", kForbidden);
     user.last_online = state.Now();
     return user;
 }
@@ -54,7 +54,7 @@ struct StubBackend::Impl {
         State& state;
 
         State* operator->() const { return &state; }
-        StubUser& User(const std::string& name) const { return Found(state.FindUser(name), "User " + name); }
+        StubUser& User(const std::string& name) const { return Found(state.FindUser(name), "用户 " + name); }
     };
 
     Locked Lock() { return {std::lock_guard(mutex), state}; }
@@ -102,7 +102,7 @@ struct StubBackend::Impl {
         const size_t last_segment = path.rfind('/') + 1;
         const Route* exact = FindRoute(request.method, path);
         const Route& route =
-            Found(exact ? exact : FindRoute(request.method, path.substr(0, last_segment) + "*"), "Path");
+            Found(exact ? exact : FindRoute(request.method, path.substr(0, last_segment) + "*"), "路径");
         StubUser* user = route.permission == kAnyone
                              ? nullptr
                              : &Authorise(state, request.authorization, route.permission);
@@ -213,7 +213,7 @@ std::vector<StubOrder> StubBackend::GetOrders() const {
 void StubBackend::PayOrder(const std::string& tid) {
     const auto state = impl->Lock();
     state->Pay(
-        Found(FindIf(state->orders, [&](const StubOrder& order) { return order.tid == tid; }), "Order"));
+        Found(FindIf(state->orders, [&](const StubOrder& order) { return order.tid == tid; }), "订单"));
 }
 
 std::vector<StubMatch> StubBackend::GetMatches() const {

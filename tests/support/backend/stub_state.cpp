@@ -70,12 +70,12 @@ StubUser* State::FindUserByEmail(const std::string& email) {
 }
 
 StubUser& State::UserById(const std::string& id) {
-    return Found(FindIf(users, [&](const StubUser& user) { return user.id == id; }), "User");
+    return Found(FindIf(users, [&](const StubUser& user) { return user.id == id; }), "用户");
 }
 
 StubUser& State::CreateUser(const std::string& name, const std::string& email, const std::string& password) {
-    Require(!FindUser(name), "Username already exists");
-    Require(!FindUserByEmail(email), "Email already exists");
+    Require(!FindUser(name), "用户名已被注册");
+    Require(!FindUserByEmail(email), "该邮箱已被注册");
     StubUser& user = users.emplace_back();
     user.id = NewId("user-");
     user.username = name;

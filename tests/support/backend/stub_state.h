@@ -44,7 +44,7 @@ auto* FindIf(List& list, Test test) {
 
 template <class T>
 T& Found(T* item, const std::string& what) {
-    Require(item != nullptr, what + " not found", kNotFound);
+    Require(item != nullptr, "找不到" + what, kNotFound);
     return *item;
 }
 
