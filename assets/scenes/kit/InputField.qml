@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// One line of text. `numeric` takes digits only.
+// One line of text. `numeric` takes digits only; `selectAllOnFocus` lets the first key replace a given text.
 Node {
     id: root
 
@@ -14,6 +14,7 @@ Node {
     property bool password
     property bool numeric
     property bool centered
+    property bool selectAllOnFocus
     property int size: Theme.body
     readonly property bool editing: input.activeFocus
     readonly property bool lightSurface: false
@@ -52,5 +53,7 @@ Node {
         passwordCharacter: "●"
         validator: root.numeric ? digits : null
         inputMethodHints: root.numeric ? Qt.ImhDigitsOnly : Qt.ImhNone
+        // After the press that gave the focus has placed the cursor.
+        onActiveFocusChanged: if (activeFocus && root.selectAllOnFocus) Qt.callLater(selectAll)
     }
 }

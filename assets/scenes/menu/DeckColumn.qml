@@ -36,7 +36,7 @@ Frame {
     Panel {
         objectName: "card_list_panel"
 
-        InputField { objectName: "deck_title"; width: parent.width - 104; height: 70; icon: "edit"; placeholder: "阵容名称"; maximumLength: 24 }
+        InputField { objectName: "deck_title"; width: parent.width - 104; height: 70; icon: "edit"; placeholder: "阵容名称"; maximumLength: 24; selectAllOnFocus: true }
         Well {
             anchors.right: parent.right
             width: 96

@@ -109,7 +109,10 @@ TEST_P(Collection, ADeckThatIsBuiltByTouchAndChosenFillsTheCharacterBar) {
     Begin({"aoguang", "bifang", "mengpo", "nezha", "wukong", "yecha"});
     Touch("tab_collection");
     game.TapText("点击此处新建 +");
-    game.Fill("deck_title", "群英");
+    EXPECT_EQ(game.TextOf("deck_title"), "阵容名称");
+    game.Tap("deck_title");
+    game.Type("群英");
+    EXPECT_EQ(game.TextOf("deck_title"), "群英") << "the first key replaces the new deck's given name";
     Shot("editor_empty");
     TouchCard("yecha");
     TouchCard("yecha");
