@@ -70,6 +70,18 @@ int RunGame(std::uint16_t port, const std::string& name, Role role, const std::s
     return 0;
 }
 
+/// The match server and the matchmaker of one process, on the fixture content with players of `hp_start`.
+Server::ServerManager& StartServer(TestApp& app, std::uint16_t port, int hp_start) {
+    LoadFixtureContent();
+    GameplayData::Edit().hp_start = hp_start;
+    NetworkData::Get().port = port;
+    SceneObject& object = SceneObject::Create("Server");
+    auto& server = object.Add<Server::ServerManager>("server", "");
+    object.Add<Server::ServerMatchmaker>();
+    app.Step();
+    return server;
+}
+
 TEST(OnlineMatch, TwoFindEachOtherOneIsKilledAndReturnsAndAThirdWatchesToTheEnd) {
     const std::uint16_t port = FreeUdpPort();
     const TempDir signals;
@@ -80,13 +92,7 @@ TEST(OnlineMatch, TwoFindEachOtherOneIsKilledAndReturnsAndAThirdWatchesToTheEnd)
     ChildProcess b_again([&] { return RunGame(port, "b", Role::Returner, file("returner")); });
 
     TestApp app;
-    LoadFixtureContent();
-    GameplayData::Edit().hp_start = 8;
-    NetworkData::Get().port = port;
-    SceneObject& object = SceneObject::Create("Server");
-    auto& server = object.Add<Server::ServerManager>("server", "");
-    object.Add<Server::ServerMatchmaker>();
-    app.Step();
+    Server::ServerManager& server = StartServer(app, port, 8);
 
     ASSERT_TRUE(Files::Write(file("players"), {}));
     ASSERT_TRUE(app.PollUntil([&] { return b.HasPrinted("sees b"); })) << b.Output();
@@ -131,14 +137,8 @@ TEST(OnlineMatch, OneWhoStaysAwayLoses) {
     ChildProcess b([&] { return RunGame(port, "b", Role::Player, go_file); });
 
     TestApp app;
-    LoadFixtureContent();
     // Only the abandon may end this match.
-    GameplayData::Edit().hp_start = 1000;
-    NetworkData::Get().port = port;
-    SceneObject& object = SceneObject::Create("Server");
-    auto& server = object.Add<Server::ServerManager>("server", "");
-    object.Add<Server::ServerMatchmaker>();
-    app.Step();
+    Server::ServerManager& server = StartServer(app, port, 1000);
 
     ASSERT_TRUE(Files::Write(go_file, {}));
     ASSERT_TRUE(app.PollUntil([&] { return a.HasPrinted("sees a") && b.HasPrinted("sees b"); }))
