@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -55,7 +56,10 @@ int Serve(const Flags& flags) {
 
     SceneObject& server = SceneObject::Create("Server");
     auto& api = server.Add<ApiClient>(/*is_server=*/true);
-    app.onFrameBegin.Add(&api, [&stops] { pthread_sigmask(SIG_UNBLOCK, &stops, nullptr); });
+    app.onFrameBegin.Add(&api, [stops, held = true]() mutable {
+        if (std::exchange(held, false))
+            pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+    });
     if (flags.role != "matchmaker") {
         const std::string user = FromEnvironment(kUserVariable);
         const std::string password = FromEnvironment(kPasswordVariable);

@@ -9,9 +9,6 @@ std::uint64_t SecureRandomUInt64() {
     return (std::uint64_t{device()} << 32) | device();
 }
 
-Random::Random() {
-    std::random_device device;
-    state = (std::uint64_t{device()} << 32) | device();
-}
+Random::Random() : state(SecureRandomUInt64()) {}
 
 }  // namespace Vyrmane
