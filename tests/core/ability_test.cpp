@@ -92,6 +92,21 @@ TEST_F(Abilities, APlayTargetIsThePlayerTheCardOrTheSlotAimedAt) {
     EXPECT_EQ(table.game.GetSlotCard({3, 1, 0})->card_id, "wall");
 }
 
+TEST_F(Abilities, AHeroSeesEveryPlayAndEveryDeath) {
+    Table table;
+    Card* hero = table.Seat(1).hero =
+        Card::Create(table.game, *CardData::Get("sage"), nullptr, table.Seat(1));
+    for (const auto& [trigger, value] : {std::pair{"OnPlayOther", 1}, std::pair{"OnDeathOther", 5}}) {
+        hero->AddAbility(DefineAbility(fmt::format(
+            R"("trigger": "{}", "target": "PlayerOpponent", "effects": ["EffectDamage"], "value": {})",
+            trigger, value)));
+    }
+    const Card* soldier = table.Play("soldier", {1, 1, 0});
+    table.Play("bolt", soldier->slot);
+    EXPECT_FALSE(table.game.IsOnBoard(soldier));
+    EXPECT_EQ(table.Seat(0).hp, 20 - 1 - 1 - 5);
+}
+
 TEST_F(Abilities, ConditionsAreAskedAtTheTriggerAndDelayedOnesWhenTheyComeUp) {
     Table table;
     Card* caster = table.PutOnBoard("soldier", {1, 1, 0});

@@ -234,6 +234,8 @@ TEST_F(Blocks, OnceHoldsUntilTheNextTurn) {
         match.logic.CastAbility(player.hero, AbilityData::Get("meditate"));
         match.logic.CastAbility(player.hero, AbilityData::Get("meditate"));
         EXPECT_EQ(player.hp, expected_hp);
+        player.hero->exhausted =
+            true;  // As an exhausting effect leaves it; its owner's next turn readies it.
         match.PassTurn();
         match.PassTurn();
     }

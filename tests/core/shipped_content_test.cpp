@@ -249,5 +249,16 @@ TEST_F(ShippedCards, TheFanSendsACharacterBackUnarmedAndReady) {
     EXPECT_TRUE(game.IsInDiscard(sword));
 }
 
+TEST_F(ShippedCards, TheRingMendsItsBearerAtTheEndOfItsOwnersTurns) {
+    Card* bearer = Field(me, "kuafu");
+    Play(me, "jiezhi", bearer->slot);
+    bearer->damage = 5;
+    const int mend = ValueOf("jiezhi_mend");
+    for (const int damage : {5 - mend, 5 - mend, 5 - 2 * mend}) {
+        logic.EndTurn();
+        EXPECT_EQ(bearer->damage, damage);
+    }
+}
+
 }  // namespace
 }  // namespace Vyrmane
