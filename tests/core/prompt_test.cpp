@@ -10,11 +10,13 @@ TEST_F(Prompts, ATargetPromptWaitsForALegalAnswer) {
     Table table(TestMatch::Form::Live);
     const AbilityData* shoot = AbilityData::Get("shoot");
     Card* archer = table.PutOnBoard("archer", {1, 1, 0});
+    archer->AddStatus(StatusType::Stealth, 0, 0);
     Card* target = table.PutOnBoard("knight", {1, 1, 1});
     Card* hidden = table.PutOnBoard("knight", {2, 1, 1});
     hidden->AddStatus(StatusType::Stealth, 0, 0);
 
     table.logic.CastAbility(archer, shoot);
+    EXPECT_FALSE(archer->HasStatus(StatusType::Stealth));
     table.logic.CancelSelection();
     EXPECT_TRUE(table.game.HasAnyUsableAbility(archer));
 

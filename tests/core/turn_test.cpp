@@ -132,6 +132,7 @@ TEST_F(Turns, EndingTheTurnDuringTheOpeningPauseIsIgnored) {
 TEST_F(Turns, AnAttackWaitsForAbilitiesThenSecretsAndForEachPause) {
     Table table(TestMatch::Form::Live);
     Card* attacker = table.PutOnBoard("berserker", {1, 1, 0});
+    attacker->AddStatus(StatusType::Stealth, 0, 0);
     Card* target = table.PutOnBoard("giant", {1, 1, 1});
     table.Put("trap", 1, &Player::cards_secret);
     EventTrace trace;
@@ -156,6 +157,7 @@ TEST_F(Turns, AnAttackWaitsForAbilitiesThenSecretsAndForEachPause) {
         EXPECT_EQ(std::exchange(trace.text, ""), events);
     }
     EXPECT_EQ(target->damage, 5);
+    EXPECT_FALSE(attacker->HasStatus(StatusType::Stealth));
     EXPECT_EQ(Ids(table.game.shared_discard), "trap");
     EXPECT_EQ(table.Seat(0).history_list.back().type, GameAction::SecretTriggered);
 }
