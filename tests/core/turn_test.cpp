@@ -113,10 +113,13 @@ TEST_F(Turns, AnEquipmentIsReadyFromItsOwnersNextTurn) {
 
 TEST_F(Turns, BothPlayersFallingIsADraw) {
     Table table;
-    table.Resolve(R"("target": "AllPlayers", "effects": ["EffectDamage"], "value": 25)",
-                  table.Put("bolt", 0));
+    table.Resolve(
+        R"("target": "AllPlayers", "effects": ["EffectDamage", {"class": "EffectRepeat", "ability": "spark"}], "value": 25)",
+        table.Put("bolt", 0));
     EXPECT_TRUE(table.game.HasEnded());
     EXPECT_EQ(table.game.current_player, -1);
+    // The sparks that the blow queued end with the match.
+    EXPECT_TRUE(table.logic.GetResolveQueue().GetAbilityQueue().IsEmpty());
 }
 
 TEST_F(Turns, EndingTheTurnDuringTheOpeningPauseIsIgnored) {
@@ -127,6 +130,25 @@ TEST_F(Turns, EndingTheTurnDuringTheOpeningPauseIsIgnored) {
     table.PassTurn();
     EXPECT_EQ(table.game.current_player, 1);
     EXPECT_EQ(table.game.phase, GamePhase::Main);
+}
+
+TEST_F(Turns, AMoveAndADiceRollPauseTheLiveEngine) {
+    const std::pair<float, void (*)(Table&)> steps[] = {
+        {0.2F,
+         [](Table& table) {
+             table.logic.MoveCard(table.PutOnBoard("soldier", {1, 1, 0}), {2, 1, 0});
+         }},
+        {1.0F, [](Table& table) { table.logic.RollRandomValue(6); }},
+    };
+    for (const auto& [pause, step] : steps) {
+        SCOPED_TRACE(pause);
+        Table table(TestMatch::Form::Live);
+        step(table);
+        table.logic.Update(pause - 0.01F);
+        EXPECT_TRUE(table.logic.IsResolving());
+        table.logic.Update(0.02F);
+        EXPECT_FALSE(table.logic.IsResolving());
+    }
 }
 
 TEST_F(Turns, AnAttackWaitsForAbilitiesThenSecretsAndForEachPause) {
