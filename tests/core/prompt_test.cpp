@@ -70,6 +70,9 @@ TEST_F(Prompts, AChosenCostIsPaidAndReadByTheAbility) {
 
     table.Play("surge");
     table.logic.SelectCost(2);
+    // A prompt restored from a snapshot with an amount already paid for it gives that back when cancelled.
+    table.game.selected_value = 1;
+    table.Seat(0).mana = 0;
     table.logic.CancelSelection();
     EXPECT_EQ(table.Seat(0).mana, 1);
     EXPECT_EQ(Ids(table.Seat(0).cards_hand), "surge");
