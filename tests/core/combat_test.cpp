@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "match_test.h"
 
 namespace Vyrmane::Testing {
@@ -42,6 +44,55 @@ TEST_F(Combat, StatusesShapeAHit) {
     }
 }
 
+TEST_F(Combat, AStrikeBackNeverTramplesAndStealsNoMoreThanTheAttackerHadLeft) {
+    Table table;
+    Card* attacker = table.PutOnBoard("soldier", {1, 1, 0});
+    Card* target = table.PutOnBoard("knight", {1, 1, 1});
+    target->attack = 9;
+    target->damage = 2;
+    for (const StatusType status : {反击, Trample, LifeSteal}) {
+        target->AddStatus(status, 0, 0);
+    }
+    table.logic.AttackTarget(attacker, target);
+    // The soldier's 3 hp fall to a blow of 9 in seat 0's turn: seat 0 keeps its hp, and the knight heals 3.
+    EXPECT_FALSE(table.game.IsOnBoard(attacker));
+    EXPECT_EQ(table.Seat(0).hp, 20);
+    EXPECT_EQ(target->GetHP(), 4);
+}
+
+TEST_F(Combat, EachStepRaisesItsEventsWithTheirArguments) {
+    Table table;
+    Card* knight = table.PutOnBoard("knight", {1, 1, 0});
+    Card* soldier = table.PutOnBoard("soldier", {2, 1, 1});
+    table.logic.EquipCard(soldier, table.Put("sword", 1));
+    Scope scope;
+    std::string raised;
+    const auto note = [&](const std::string& text) { raised += (raised.empty() ? "" : ", ") + text; };
+    table.logic.onPlayerDamaged.Add(
+        &scope, [&](Player* seat, int damage) { note(fmt::format("seat {} -{}", seat->player_id, damage)); });
+    table.logic.onCardDiscarded.Add(&scope, [&](Card* card) { note(card->card_id + " discarded"); });
+    table.logic.onAbilityTargetPlayer.Add(
+        &scope, [&](const AbilityData* ability, Card* caster, Player* seat) {
+            note(fmt::format("{} of {} at seat {}", ability->id, caster->card_id, seat->player_id));
+        });
+
+    const std::pair<std::function<void()>, std::string_view> steps[] = {
+        {[&] { table.Play("bolt", soldier->slot); }, "sword discarded, soldier discarded"},
+        {[&] { table.logic.AttackPlayer(knight, &table.Seat(1)); }, "seat 1 -3"},
+        {[&] {
+             table.Play("snipe");
+             table.logic.SelectPlayer(&table.Seat(1));
+         },
+         "seat 1 -2, cast_snipe of snipe at seat 1"},
+        {[&] { table.logic.DiscardCard(table.Put("wall", 1)); }, "wall discarded"},
+    };
+    for (const auto& [step, expected] : steps) {
+        SCOPED_TRACE(expected);
+        step();
+        EXPECT_EQ(std::exchange(raised, ""), expected);
+    }
+}
+
 TEST_F(Combat, SpellDamageIgnoresArmorButNotImmunity) {
     Table table;
     Card* armored = table.PutOnBoard("giant", {1, 1, 1});
@@ -73,6 +124,11 @@ TEST_F(Combat, FuryAttacksTwiceAndLifeStealOverheals) {
     EXPECT_EQ(table.Seat(0).hp, 26);
     EXPECT_FALSE(attacker->HasStatus(Stealth));
     EXPECT_TRUE(table.Seat(0).history_list.empty());
+    // Damage leaves no seat above its maximum or below 0.
+    table.logic.DamagePlayer(nullptr, &table.Seat(0), 1);
+    table.logic.DamagePlayer(nullptr, &table.Seat(1), 99);
+    EXPECT_EQ(table.Seat(0).hp, 20);
+    EXPECT_EQ(table.Seat(1).hp, 0);
 }
 
 TEST_F(Combat, AFallenCharacterDropsItsEquipmentAndRecoversInItsRow) {
@@ -94,6 +150,7 @@ TEST_F(Combat, AFallenCharacterDropsItsEquipmentAndRecoversInItsRow) {
     }
     table.logic.PlayCharacter(soldier, {1, 1, 0});
     EXPECT_TRUE(table.game.IsOnBoard(soldier));
+    EXPECT_FALSE(soldier->CanAttack());
     EXPECT_EQ(table.Seat(0).mana, 9);
     EXPECT_EQ(soldier->GetAttack(), 2);
 }

@@ -34,6 +34,19 @@ TEST_F(Prompts, ATargetPromptWaitsForALegalAnswer) {
     EXPECT_EQ(table.Seat(0).history_list.at(0).target_uid, target->uid);
     EXPECT_TRUE(table.game.IsPlayerActionTurn(&table.Seat(0)));
     EXPECT_FALSE(table.game.CanCastAbility(archer, shoot));
+
+    // A turn starts with a clean history, and a player answers too.
+    table.PassTurn();
+    table.PassTurn();
+    EXPECT_TRUE(table.Seat(0).history_list.empty());
+    table.logic.CastAbility(archer, shoot);
+    table.logic.SelectPlayer(&table.Seat(1));
+    EXPECT_EQ(table.Seat(1).hp, 18);
+    ASSERT_EQ(table.Seat(0).history_list.size(), 1U);
+    const ActionHistory& entry = table.Seat(0).history_list[0];
+    EXPECT_EQ(entry.type, GameAction::CastAbility);
+    EXPECT_EQ(entry.ability_id, "shoot");
+    EXPECT_EQ(entry.target_id, 1);
 }
 
 TEST_F(Prompts, ACardPromptTakesOnlyItsFilteredCandidates) {
