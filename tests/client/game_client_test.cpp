@@ -178,7 +178,7 @@ TEST_F(MatchClient, ASnapshotIsPlayedOnToTheEnd) {
 TEST_F(MatchClient, AnAdventureRewardsItsFirstWinOnly) {
     Authenticator& auth = VyrNetwork::Get().Auth();
     app.Await(auth.Login("a"));
-    const int coins = app.Await(auth.LoadUserData())->coins;
+    const UserData before = *app.Await(auth.LoadUserData());
 
     for (const auto& [winner, rewarded] : {std::pair{1, false}, {0, true}, {0, false}}) {
         EndAdventure(winner);
@@ -186,7 +186,14 @@ TEST_F(MatchClient, AnAdventureRewardsItsFirstWinOnly) {
     }
     auth.Logout();
     app.Await(auth.Login("a"));
-    EXPECT_EQ(app.Await(auth.LoadUserData())->coins, coins + LevelData::Get("first")->reward_coins);
+    const UserData saved = *app.Await(auth.LoadUserData());
+    const LevelData& level = *LevelData::Get("first");
+    EXPECT_EQ(saved.coins, before.coins + level.reward_coins);
+    EXPECT_EQ(saved.xp, before.xp + level.reward_xp);
+    EXPECT_EQ(saved.GetCardQuantity("giant", "plain"), before.GetCardQuantity("giant", "plain") + 1)
+        << "a reward card comes in the default variant";
+    EXPECT_EQ(saved.GetPackQuantity("standard"), before.GetPackQuantity("standard") + 1);
+    EXPECT_TRUE(saved.HasReward("first"));
 
     app.Await(auth.Login("b"));
     app.Await(auth.LoadUserData());
@@ -205,6 +212,21 @@ TEST_F(MatchClient, AWebAccountStaysSignedInAcrossScenesAndAsksTheBackendForItsR
     Authenticator& auth = VyrNetwork::Get().Auth();
     ASSERT_TRUE(AwaitReply(app, auth.Login("a", "secret")));
     AwaitReply(app, auth.LoadUserData());
+
+    // The level of an earlier adventure, still in the settings, rewards no other kind of match.
+    launch.game_settings.level = "first";
+    for (const auto& [type, mode] : {std::pair{GameType::Multiplayer, GameMode::Ranked},
+                                     {GameType::Multiplayer, GameMode::Casual},
+                                     {GameType::Solo, GameMode::Casual},
+                                     {GameType::Observer, GameMode::Ranked}}) {
+        launch.game_settings.game_type = type;
+        launch.game_settings.game_mode = mode;
+        GameClient& client = Enter();
+        client.onGameEnd.Raise(client.GetPlayerID());
+        ASSERT_TRUE(PollForReply(app, [] { return !ApiClient::Get()->IsBusy(); }));
+        EXPECT_FALSE(Client::RewardManager::Get()->IsRewardGained()) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(backend.GetRequests("/users/rewards/gain/").empty());
 
     launch.game_settings.game_type = GameType::Adventure;
     launch.game_settings.level = "first";

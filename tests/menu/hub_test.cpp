@@ -60,6 +60,12 @@ TEST_F(Hub, AnOwnDeckNeedsPlaysWhichOnlyAVideoWatchedToItsEndGives) {
     EXPECT_FALSE(game.IsShown("AdRewardPanel"));
     EXPECT_TRUE(game.ShowsText("剩余 10 次"));
 
+    game.Choose("deck_selector", 0);
+    game.Tap("play_ranked");
+    game.Tap("MatchmakingPanel/cancel");
+    EXPECT_EQ(DeckSelector::GetRemainingAdPlays(), 10) << "a free deck costs nothing, even with plays left";
+
+    game.Choose("deck_selector", kOwnDeckOption);
     game.Tap("play_ranked");
     EXPECT_EQ(DeckSelector::GetRemainingAdPlays(), 9);
     MainMenu::Get()->RefreshDeckList();

@@ -25,6 +25,8 @@ protected:
         game.Tap("LevelUI");
         ASSERT_TRUE(game.StepUntil(MatchHasStarted));
         EXPECT_EQ(GameClient::Get()->GetPlayer()->char_deck, "") << "characters of an earlier match";
+        EXPECT_EQ(GameClient::Get()->GetOpponentPlayer()->ai_level, LevelData::Get("level1")->ai_level)
+            << "the level of an earlier solo match";
         Server::ServerManagerLocal::Get()->GetServer()->GetGameplay().EndGame(
             GameClient::Get()->GetPlayerID());
         ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("EndGamePanel/quit"); }));

@@ -103,6 +103,9 @@ TEST_F(Login, RegistersFailsRecoversSignsInAndComesBackOnTheStoredToken) {
     Start(AuthenticatorType::Api);
     WaitForHub();
     EXPECT_EQ(game.TextOf("hub_username"), "bob");
+    game.Tap("logout");
+    WaitForForm();
+    EXPECT_EQ(game.TextOf("login_user"), "bob@example.com") << "what was typed at the last login";
 }
 
 TEST_F(Login, WithoutABackendTheHubSendsBackToAFormThatSaysWhyItFails) {

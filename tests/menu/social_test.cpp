@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "accounts/records/friend_records.h"
 #include "accounts/web/api_tool.h"
 #include "client/game_client.h"
+#include "core/content/card_data.h"
 #include "menu/social/friend_panel.h"
 #include "menu/social/leaderboard_panel.h"
 #include "menu/social/mail_panel.h"
@@ -294,11 +297,23 @@ TEST_F(Social, MailIsReadClaimedAndDeleted) {
     }
 }
 
-TEST_F(Social, TheProfileChangesLooksEmailAndPassword) {
-    Backend().EditUser(kUser, [](StubUser& user) { user.validation_level = 0; });
+TEST_F(Social, TheProfileShowsItsFiguresAndChangesLooksEmailAndPassword) {
+    Backend().EditUser(kUser, [](StubUser& user) {
+        user.validation_level = 0;
+        user.xp = 25'500;
+        user.matches = 8;
+        user.victories = 1;
+        user.defeats = 7;
+        user.cards = {{"nezha", "", 2}, {"tianbing", "", 1}, {"nezha", "foil", 1}};
+    });
     SignInWeb();
     OpenHub();
     game.Tap("hub_avatar");
+    std::string figures;
+    for (const char* figure : {"player_level", "winrate", "victories", "defeats", "cards_all"})
+        figures += game.TextOf(std::string("PlayerPanel/") + figure) + " ";
+    EXPECT_EQ(figures, fmt::format("26 12% 1 7 2 / {} ", CardData::GetAllDeckbuilding().size()));
+
     game.Tap("change_avatar");
     game.Tap(Rows<UI::AvatarUI>("avatar_panel").at(1)->Node());
     game.Tap("change_cardback");
