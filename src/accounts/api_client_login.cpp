@@ -126,6 +126,8 @@ void ApiClient::Logout() {
     logged_in = false;
     ++logouts;
     user_id = username = access_token = refresh_token = api_version = last_error = "";
+    // The client outlives the scene, so the next account must not be shown this one's profile.
+    udata = nullptr;
     onLogout.Raise();
     StoreTokens();
 }
@@ -162,7 +164,12 @@ Task<std::optional<std::string>> ApiClient::SendGetVersion() {
 }
 
 Task<std::shared_ptr<UserData>> ApiClient::LoadUserData() {
-    udata = co_await LoadUserData(username);
+    const int logouts_before = logouts;
+    auto profile = co_await LoadUserData(username);
+    // The profile of an account that has signed out since it was asked for.
+    if (logouts != logouts_before)
+        co_return nullptr;
+    udata = std::move(profile);
     co_return udata;
 }
 

@@ -117,15 +117,24 @@ TEST_F(WebLogin, ARefusedKeepAliveLeadsToARefresh) {
     EXPECT_EQ(seen, (std::vector<std::string>{"/auth/keep 200", "/auth/keep 401", "/auth/refresh 200"}));
 }
 
-TEST_F(WebLogin, ALogoutIsNotUndoneByARefreshInFlight) {
+TEST_F(WebLogin, ALogoutIsNotUndoneByARefreshOrAProfileInFlight) {
+    backend.AddUser("bob", kPassword);
     SignIn();
     ASSERT_TRUE(Await(api->LoadUserData()));
     const auto refresh = api->RefreshLogin();
+    backend.Stall("/users/alice");
+    const auto profile = api->LoadUserData();
     api->Logout();
+    EXPECT_FALSE(api->GetUserData()) << "the next account would be shown it";
     EXPECT_FALSE(Await(refresh).success);
     EXPECT_FALSE(api->IsLoggedIn());
     EXPECT_EQ(StoredToken(), "");
-    EXPECT_TRUE(api->GetUserData());
+
+    SignIn("bob");
+    backend.ClearFaults();
+    EXPECT_FALSE(Await(profile));
+    EXPECT_FALSE(api->GetUserData()) << "alice's profile arrived after her logout";
+    EXPECT_EQ(Await(api->LoadUserData())->username, "bob");
 }
 
 TEST_F(WebLogin, TokensSurviveARestartButStayOutOfLogsPreferencesAndServers) {
