@@ -3,12 +3,13 @@
 #include "accounts/web/web_tool.h"
 #include "core/content/network_data.h"
 #include "platform/app.h"
+#include "platform/log.h"
 #include "tools/time_tool.h"
 
 namespace Vyrmane {
 namespace {
 
-constexpr const char* kInvalidIdError = "Invalid name or id";
+constexpr const char* kInvalidIdError = "名称或编号无效";
 
 /// Counts a request for as long as its routine lives, however that ends.
 class BusyGuard {
@@ -73,6 +74,8 @@ Task<WebResponse> ApiClient::SendRequest(HttpRequest request) {
     } while (!transfer.IsDone());
 
     response = WebRequest::GetResponse(transfer);
+    if (response.status == 0)
+        Log::Info("{} {}: {}", request.method, request.url, transfer.GetResponse().error);
     response.error = last_error = GetError(response);
     co_return response;
 }

@@ -63,6 +63,7 @@ public:
     /// Logs out, and does not log in.
     Task<RegisterResponse> Register(std::string email, std::string user, std::string password);
     Task<RegisterResponse> Register(RegisterRequest request);
+    /// Ends the profile as well, so that a login under another name starts without one.
     void Logout();
 
     /// Either marks the login expired when it fails.
@@ -70,7 +71,8 @@ public:
     Task<bool> Validate();
     Task<std::optional<std::string>> SendGetVersion();
 
-    /// Replaces `GetUserData` with the result, even with null.
+    /// Replaces `GetUserData` with the result, even with null, unless a logout came first: then the result
+    /// is null and nothing is replaced.
     Task<std::shared_ptr<UserData>> LoadUserData();
     Task<std::shared_ptr<UserData>> LoadUserData(std::string name);
 

@@ -10,19 +10,25 @@ constexpr float kRefreshRetrySeconds = 5;
 /// A token counts as expired this long before it is, so that no request in flight outlives it.
 constexpr int kExpiryMarginSeconds = 10;
 
-constexpr const char* kUnreadableError = "Invalid reply from the server";
 constexpr const char* kLoggedOutError = "Logged out";
 
 std::int64_t UnixSeconds() {
     return Clock::UtcNow() / 1000;
 }
 
+/// The HTTP result decides the outcome, so the body's own `success` and `error` are not read: whatever they
+/// hold, they neither change the outcome nor make the reply unreadable.
+template <Record T>
+std::optional<T> ReadReply(std::string_view body) {
+    return Json::Read<T>(body, {"success", "error"});
+}
+
 /// A 2xx page that is not a login reply, such as a public network's portal, signs nobody in.
 LoginResponse ReadLogin(const WebResponse& response) {
-    const auto body = Json::Read<LoginResponse>(response.data);
+    const auto body = ReadReply<LoginResponse>(response.data);
     LoginResponse login = body.value_or(LoginResponse{});
     login.success = response.success && body;
-    login.error = response.success && !body ? kUnreadableError : response.error;
+    login.error = response.success && !body ? WebRequest::kUnreadableReply : response.error;
     return login;
 }
 
@@ -109,7 +115,7 @@ Task<RegisterResponse> ApiClient::Register(std::string email, std::string user, 
 Task<RegisterResponse> ApiClient::Register(RegisterRequest request) {
     Logout();
     const WebResponse response = co_await SendPostRequest(Url("/users/register"), ApiTool::ToJson(request));
-    auto registration = ApiTool::JsonToValue<RegisterResponse>(response.data);
+    auto registration = ReadReply<RegisterResponse>(response.data).value_or(RegisterResponse{});
     registration.success = response.success;
     registration.error = response.error;
     onRegister.Raise(registration);
@@ -120,6 +126,8 @@ void ApiClient::Logout() {
     logged_in = false;
     ++logouts;
     user_id = username = access_token = refresh_token = api_version = last_error = "";
+    // The client outlives the scene, so the next account must not be shown this one's profile.
+    udata = nullptr;
     onLogout.Raise();
     StoreTokens();
 }
@@ -156,7 +164,12 @@ Task<std::optional<std::string>> ApiClient::SendGetVersion() {
 }
 
 Task<std::shared_ptr<UserData>> ApiClient::LoadUserData() {
-    udata = co_await LoadUserData(username);
+    const int logouts_before = logouts;
+    auto profile = co_await LoadUserData(username);
+    // The profile of an account that has signed out since it was asked for.
+    if (logouts != logouts_before)
+        co_return nullptr;
+    udata = std::move(profile);
     co_return udata;
 }
 
@@ -167,7 +180,7 @@ Task<std::shared_ptr<UserData>> ApiClient::LoadUserData(std::string name) {
     // A profile of defaults would look real, with its coins and its empty collection.
     auto profile = Json::Read<UserData>(response.data);
     if (!profile) {
-        last_error = kUnreadableError;
+        last_error = WebRequest::kUnreadableReply;
         co_return nullptr;
     }
     co_return std::make_shared<UserData>(std::move(*profile));

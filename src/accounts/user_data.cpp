@@ -83,8 +83,10 @@ int UserData::GetPackQuantity(std::string_view tid) const {
 
 int UserData::CountUniqueCards() const {
     std::set<std::string_view> ids;
-    for (const UserCardData& entry : cards)
-        ids.insert(entry.tid);
+    for (const UserCardData& entry : cards) {
+        if (entry.quantity > 0)
+            ids.insert(entry.tid);
+    }
     return static_cast<int>(ids.size());
 }
 

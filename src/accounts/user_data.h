@@ -52,6 +52,8 @@ struct UserData {
     /// With `default_variant`, an entry that names no variant matches too. The first match counts alone.
     int GetCardQuantity(std::string_view tid, std::string_view variant, bool default_variant = false) const;
     int GetPackQuantity(std::string_view tid) const;
+    /// The number of card ids held in at least one copy, in any variant. Entries stay when their last copy
+    /// is sold, so an entry alone does not count.
     int CountUniqueCards() const;
     /// The number of card entries in that variant.
     int CountCardType(const VariantData* variant) const;

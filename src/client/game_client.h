@@ -20,6 +20,7 @@ namespace Vyrmane::Client {
 struct MatchLaunch {
     GameSettings game_settings = GameSettings::Default();
     PlayerSettings player_settings = PlayerSettings::Default();
+    std::string player_account;  ///< The signed-in name whose choices `player_settings` holds.
     PlayerSettings ai_settings = PlayerSettings::DefaultAI();
     std::string observe_user;  ///< Whose side an observer sees.
 };

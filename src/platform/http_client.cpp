@@ -112,9 +112,32 @@ void Configure(State& state, const HttpRequest& request) {
     SetMethodAndBody(state, request);
 }
 
+HttpFailure Classify(CURLcode outcome) {
+    switch (outcome) {
+        case CURLE_OK:
+            return HttpFailure::None;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::Timeout;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return HttpFailure::Aborted;
+        case CURLE_WRITE_ERROR:
+            return HttpFailure::TooLarge;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpFailure::BadReply;
+        default:
+            return HttpFailure::Connect;
+    }
+}
+
 HttpResponse ReadResponse(State& state, CURLcode outcome) {
     HttpResponse response;
     if (outcome != CURLE_OK) {
+        response.failure = Classify(outcome);
         response.error = outcome == CURLE_WRITE_ERROR           ? "Reply too large"
                          : outcome == CURLE_ABORTED_BY_CALLBACK ? "Request aborted"
                                                                 : curl_easy_strerror(outcome);
@@ -125,8 +148,10 @@ HttpResponse ReadResponse(State& state, CURLcode outcome) {
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));)
         response.headers.emplace_back(header->name, header->value);
     response.body = std::move(state.received);
-    if (!Http::IsSuccess(response.status))
+    if (!Http::IsSuccess(response.status)) {
+        response.failure = HttpFailure::Status;
         response.error = fmt::format("HTTP {}", response.status);
+    }
     return response;
 }
 

@@ -17,11 +17,23 @@ struct HttpRequest {
     int timeout_seconds = 0;              ///< 0 for none.
 };
 
+/// Why a request did not succeed, for callers that word it themselves.
+enum class HttpFailure {
+    None,      ///< A 2xx reply.
+    Status,    ///< A whole reply with another status.
+    Connect,   ///< No exchange with the server: its name, its address, the secure channel, the URL.
+    Timeout,   ///< The request's own time-out.
+    Aborted,   ///< `Abort`, or the end of the program.
+    TooLarge,  ///< A body beyond `Http::kMaxBodyBytes`.
+    BadReply,  ///< An answer that is no HTTP reply, or ends early.
+};
+
 struct HttpResponse {
     long status = 0;  ///< 0 when no whole reply arrived.
     Http::Headers headers;
     std::string body;
-    std::string error;  ///< Names the failure or the status; empty for a 2xx reply.
+    HttpFailure failure = HttpFailure::None;
+    std::string error;  ///< The library's detail of the failure, or the status; empty for a 2xx reply.
 };
 
 /// One HTTP or HTTPS request in flight. The frame loop drives it, so nothing blocks, and it runs to its end

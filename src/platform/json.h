@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,11 +125,17 @@ std::string Write(const T& value) {
     return out;
 }
 
-/// A record or a vector of them. Missing and null members keep their defaults, and unknown ones are ignored.
-/// Nothing when the text does not parse or a member has the wrong type.
+/// A record or a vector of them. Missing and null members keep their defaults, and unknown ones are ignored,
+/// as are a record's members named in `unread`, whatever they hold. Nothing when the text does not parse or
+/// a member that is read has the wrong type.
 template <class T>
-std::optional<T> Read(std::string_view text) {
-    const std::optional<Value> json = Parse(text);
+std::optional<T> Read(std::string_view text, std::initializer_list<std::string_view> unread = {}) {
+    std::optional<Value> json = Parse(text);
+    if (auto* object = json ? std::get_if<Value::Object>(&json->data) : nullptr) {
+        std::erase_if(*object, [&](const Member& member) {
+            return std::ranges::find(unread, member.name) != unread.end();
+        });
+    }
     T value{};
     if (!json || !Detail::Read(*json, value))
         return std::nullopt;

@@ -37,6 +37,35 @@ TEST_F(WebLogin, TheStatusDecidesAndEveryAttemptIsAnnounced) {
     EXPECT_EQ(heard, (std::vector{true, false, true}));
 }
 
+TEST_F(WebLogin, OnlyTheMembersThatAReplyReadsCanMakeItUnreadable) {
+    const struct {
+        std::string body;
+        bool success;
+    } cases[] = {
+        {R"({"username":"alice","duration":60,"success":1})", true},
+        {R"({"username":"alice","duration":60,"success":"yes"})", true},
+        {R"({"username":"alice","duration":60,"error":{"code":3}})", true},
+        {R"({"username":"alice","duration":60,"error":[],"success":null})", true},
+        {R"({"username":["alice"],"duration":60})", false},
+        {R"({"username":"alice","duration":"long","success":true})", false},
+    };
+    for (const auto& [body, success] : cases) {
+        backend.Answer("/auth", 200, body);
+        const LoginResponse login = Await(api->Login("alice", kPassword));
+        EXPECT_EQ(login.success, success) << body;
+        EXPECT_EQ(api->IsConnected(), success) << body;
+        EXPECT_EQ(login.error, success ? "" : "服务器回复无法读取") << body;
+        EXPECT_EQ(api->GetLastError(), login.error) << body;
+        EXPECT_EQ(api->username, success ? "alice" : "") << body;
+    }
+
+    backend.Answer("/users/register", 200, R"({"id":"b1","username":"bob","success":"yes","error":{}})");
+    const RegisterResponse registration = Await(api->Register("bob@example.com", "bob", kPassword));
+    EXPECT_TRUE(registration.success);
+    EXPECT_EQ(registration.id, "b1");
+    EXPECT_EQ(registration.error, "");
+}
+
 TEST_F(WebLogin, APageThatIsNoLoginReplyKeepsTheStoredTokens) {
     SignIn();
     const std::string token = StoredToken();
@@ -88,15 +117,24 @@ TEST_F(WebLogin, ARefusedKeepAliveLeadsToARefresh) {
     EXPECT_EQ(seen, (std::vector<std::string>{"/auth/keep 200", "/auth/keep 401", "/auth/refresh 200"}));
 }
 
-TEST_F(WebLogin, ALogoutIsNotUndoneByARefreshInFlight) {
+TEST_F(WebLogin, ALogoutIsNotUndoneByARefreshOrAProfileInFlight) {
+    backend.AddUser("bob", kPassword);
     SignIn();
     ASSERT_TRUE(Await(api->LoadUserData()));
     const auto refresh = api->RefreshLogin();
+    backend.Stall("/users/alice");
+    const auto profile = api->LoadUserData();
     api->Logout();
+    EXPECT_FALSE(api->GetUserData()) << "the next account would be shown it";
     EXPECT_FALSE(Await(refresh).success);
     EXPECT_FALSE(api->IsLoggedIn());
     EXPECT_EQ(StoredToken(), "");
-    EXPECT_TRUE(api->GetUserData());
+
+    SignIn("bob");
+    backend.ClearFaults();
+    EXPECT_FALSE(Await(profile));
+    EXPECT_FALSE(api->GetUserData()) << "alice's profile arrived after her logout";
+    EXPECT_EQ(Await(api->LoadUserData())->username, "bob");
 }
 
 TEST_F(WebLogin, TokensSurviveARestartButStayOutOfLogsPreferencesAndServers) {

@@ -106,7 +106,7 @@ TEST_F(Requests, GuardsAndUnusableIdsSendNothing) {
     for (const char* id : {"", ".", ".."}) {
         EXPECT_FALSE(Await(api->LoadUserData(id)));
         EXPECT_FALSE(Await(api->DeleteMail(id)));
-        EXPECT_EQ(api->GetLastError(), "Invalid name or id");
+        EXPECT_EQ(api->GetLastError(), "名称或编号无效");
     }
     EXPECT_FALSE(api->IsBusy());
     EXPECT_TRUE(backend.GetRequests().empty());
@@ -121,10 +121,12 @@ TEST_F(Requests, TheErrorTextComesFromTheBodyOrElseFromTheTransport) {
     } cases[] = {{204, "", true, ""},
                  {200, R"({"error":"ignored"})", true, ""},
                  {403, R"({"error":"不行"})", false, "不行"},
-                 {500, "", false, "HTTP 500"},
+                 {500, "", false, "服务器出错（500）"},
+                 {503, "", false, "服务器出错（503）"},
+                 {404, "", false, "服务器拒绝了请求（404）"},
                  {500, "<html>", false, ""},
                  {400, R"({"error":7})", false, ""},
-                 {200, std::string(Http::kMaxBodyBytes + 1, ' '), false, "Reply too large"}};
+                 {200, std::string(Http::kMaxBodyBytes + 1, ' '), false, "服务器回复过大，无法读取"}};
     for (const auto& [status, body, success, error] : cases) {
         backend.Answer("/x", status, body);
         const WebResponse response = Get("/x");
@@ -141,9 +143,10 @@ TEST_F(Requests, UnreachableAndUnsafeTargetsFail) {
          {closed, "file://" + AssetPath("content/gameplay.json"), "https://" + backend.Address()}) {
         const WebResponse response = Await(api->SendGetRequest(url));
         EXPECT_FALSE(response.success) << url;
-        EXPECT_NE(response.error, "");
+        EXPECT_EQ(response.error, "无法连接服务器") << url;
         EXPECT_EQ(response.data, "");
     }
+    EXPECT_TRUE(app.log.Contains("Couldn't connect to server")) << "the log keeps the detail";
     api->access_token = "a\r\nX-Injected: 1";
     EXPECT_FALSE(Get("/version").success);
     EXPECT_FALSE(api->IsBusy());
@@ -159,7 +162,8 @@ TEST_F(Requests, AStallIsAbortedAfterTenSecondsAndBusyCountsEveryRequest) {
     app.Advance(0.1);
     ASSERT_TRUE(slow.IsDone());
     EXPECT_FALSE(slow.Result().success);
-    EXPECT_EQ(slow.Result().error, "Request aborted");
+    EXPECT_EQ(slow.Result().error, "服务器没有回应，请求已取消");
+    EXPECT_TRUE(app.log.Contains("Request aborted")) << "the log keeps the detail";
     EXPECT_FALSE(api->IsBusy());
 }
 

@@ -25,6 +25,29 @@ TEST(UserData, AnEntryWithoutVariantCountsAsTheDefaultOneOnly) {
     EXPECT_EQ(user.packs, (std::vector<UserCardData>{{"p1", "", -1}}));
 }
 
+TEST(UserData, OnlyCardsStillHeldCountAsCollected) {
+    const struct {
+        const char* what;
+        std::vector<UserCardData> cards;
+        int unique;
+    } cases[] = {{"nothing", {}, 0},
+                 {"the only copy sold", {{"c1", "", 0}}, 0},
+                 {"none left, or fewer than none", {{"c1", "", -1}, {"c2", "foil", 0}}, 0},
+                 {"one variant left", {{"c1", "", 0}, {"c1", "foil", 1}}, 1},
+                 {"two variants of one card", {{"c1", "", 2}, {"c1", "foil", 1}, {"c2", "", 3}}, 2}};
+    for (const auto& [what, cards, unique] : cases) {
+        UserData user;
+        user.cards = cards;
+        EXPECT_EQ(user.CountUniqueCards(), unique) << what;
+    }
+
+    UserData user;
+    user.AddCard("c1", "", 1);
+    user.AddCard("c2", "", 1);
+    user.AddCard("c2", "", -1);
+    EXPECT_EQ(user.CountUniqueCards(), 1) << "the only copy of c2 was sold";
+}
+
 TEST(UserData, OnlyWebAccountsMustOwnTheirDecks) {
     TestApp app;
     UserDeckData deck("d", "Deck");

@@ -1,3 +1,4 @@
+#include "battle/overlay/game_ui.h"
 #include "client/game_client.h"
 #include "client/game_client_matchmaker.h"
 #include "core/content/card_data.h"
@@ -36,6 +37,40 @@ protected:
     }
 
     DeckSelector& Selector() { return game.Get<DeckSelector>("deck_selector"); }
+
+    static constexpr const char* kOwnTitle = "爱丽丝的卡组";
+
+    /// Chooses the deck "own" and starts a search with it, so that the next match's settings hold it.
+    void PlayWithOwnDeck() {
+        Selector().SelectDeck("own");
+        game.Tap("AdRewardPanel/close");
+        MainMenu::Get()->StartChallenge("carol");
+        game.Tap("MatchmakingPanel/cancel");
+        ASSERT_EQ(GameClient::Launch().player_settings.charDeck.title, kOwnTitle);
+    }
+
+    /// Neither the hub nor the next match's settings have the deck of `PlayWithOwnDeck`.
+    void ExpectNoOwnDeck() {
+        EXPECT_EQ(game.Get<Dropdown>("deck_selector").GetOptions().size(), kOwnDeckOption)
+            << "free decks only";
+        const PlayerSettings& chosen = GameClient::Launch().player_settings;
+        for (const UserDeckData* deck : {&chosen.deck, &chosen.charDeck})
+            EXPECT_NE(deck->title, kOwnTitle);
+    }
+
+    /// Signs out, and in through the form, and waits for the hub's curtain to rise.
+    void SignInAgainAs(const char* name) {
+        game.Tap("logout");
+        ASSERT_TRUE(WaitFor([&] { return game.CanTap("login_user"); }));
+        game.Fill("login_user", name);
+        if (game.IsShown("login_password"))
+            game.Fill("login_password", kPassword);
+        game.Tap("login_button");
+        ASSERT_TRUE(
+            WaitFor([&] { return SceneNav::GetCurrentScene() == "Menu" && !game.IsShown("BlackPanel"); }));
+        game.Advance(1);
+        EXPECT_EQ(Authenticator::Get()->GetUsername(), name);
+    }
     static bool IsSearching() { return GameClientMatchmaker::Get()->IsMatchmaking(); }
 };
 
@@ -86,6 +121,56 @@ TEST_F(Hub, AnOwnDeckNeedsPlaysWhichOnlyAVideoWatchedToItsEndGives) {
     EXPECT_EQ(DeckSelector::GetRemainingAdPlays(), 8);
     Authenticator::Get()->LoginTest("bob");
     EXPECT_EQ(DeckSelector::GetRemainingAdPlays(), 0);
+}
+
+TEST_F(Hub, AnotherWebNameStartsWithNoProfileWhileItsOwnIsOnItsWayOrFails) {
+    NetworkData::Get().port = FreeUdpPort();
+    Backend().AddUser("bob", kPassword);
+    Backend().EditUser(kUser, [](StubUser& user) {
+        user.coins = 4321;
+        StubDeck own = user.decks.at(0);
+        own.tid = "own";
+        own.title = kOwnTitle;
+        user.decks.push_back(own);
+    });
+    SignInWeb();
+    OpenHub();
+    ASSERT_EQ(game.TextOf("hub_coins"), "4,321");
+    PlayWithOwnDeck();
+
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "bob's profile fails" : "bob's profile is held back");
+        if (fails)
+            Backend().Fail("/users/bob", 500, "出错了");
+        else
+            Backend().Stall("/users/bob");
+        SignInAgainAs("bob");
+        EXPECT_FALSE(Authenticator::Get()->GetUserData());
+        EXPECT_EQ(game.TextOf("hub_username"), "");
+        EXPECT_EQ(game.TextOf("hub_coins"), "");
+        ExpectNoOwnDeck();
+
+        Backend().ClearFaults();
+        if (!fails) {
+            WaitForHub();
+            EXPECT_EQ(game.TextOf("hub_coins"), UI::GameUI::FormatNumber(StubBackend::kStarterCoins));
+            SignInAgainAs(kUser);
+            WaitForHub();
+            EXPECT_EQ(Selector().GetDeckID(), "own") << "the first name's own choice is kept for it";
+            game.Tap("AdRewardPanel/close");
+        }
+    }
+}
+
+TEST_F(Hub, AnotherLocalNameStartsWithNoneOfTheChoicesBefore) {
+    OpenWithOwnDecks();
+    EditLocalProfile([](UserData& user) { user.decks.at(0).title = kOwnTitle; });
+    MainMenu::Get()->RefreshDeckList();
+    PlayWithOwnDeck();
+    SignInAgainAs("bob");
+    WaitForHub();
+    EXPECT_EQ(game.TextOf("hub_username"), "bob");
+    ExpectNoOwnDeck();
 }
 
 TEST_F(Hub, ThePreviewShowsEachCopyDearestFirstAndAShortDeckInRed) {

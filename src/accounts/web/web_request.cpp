@@ -1,5 +1,7 @@
 #include "accounts/web/web_request.h"
 
+#include <fmt/core.h>
+
 namespace Vyrmane {
 
 std::string WebResponse::GetError() const {
@@ -13,6 +15,31 @@ namespace {
 constexpr int kUploadTimeoutSeconds = 200;
 constexpr const char* kContentType = "Content-Type";
 constexpr const char* kPngType = "image/png";
+
+/// The player's words for a failure; the library's own detail is for the log.
+std::string DescribeFailure(const HttpResponse& reply) {
+    switch (reply.failure) {
+        case HttpFailure::None:
+            return "";
+        case HttpFailure::Status:
+            if (reply.status >= 500)
+                return fmt::format("服务器出错（{}）", reply.status);
+            if (reply.status >= 400)
+                return fmt::format("服务器拒绝了请求（{}）", reply.status);
+            return fmt::format("服务器回复异常（{}）", reply.status);
+        case HttpFailure::Connect:
+            return "无法连接服务器";
+        case HttpFailure::Timeout:
+            return "连接服务器超时";
+        case HttpFailure::Aborted:
+            return "服务器没有回应，请求已取消";
+        case HttpFailure::TooLarge:
+            return "服务器回复过大，无法读取";
+        case HttpFailure::BadReply:
+            return kUnreadableReply;
+    }
+    return "";
+}
 
 HttpRequest Begin(std::string url, std::string method, const Token& token) {
     HttpRequest request{
@@ -55,7 +82,7 @@ HttpRequest CreateImageUploadForm(std::string url, std::string path, ByteView da
 
 WebResponse GetResponse(const HttpTransfer& transfer) {
     const HttpResponse& reply = transfer.GetResponse();
-    return {Http::IsSuccess(reply.status), reply.status, reply.body, reply.error};
+    return {Http::IsSuccess(reply.status), reply.status, reply.body, DescribeFailure(reply)};
 }
 
 HeadResponse GetHeadResponse(const HttpTransfer& transfer) {

@@ -55,6 +55,9 @@ inline constexpr const char* METHOD_PATCH = "PATCH";
 inline constexpr const char* METHOD_DELETE = "DELETE";
 inline constexpr int kTimeoutSeconds = 10;
 
+/// For a reply that arrived but cannot be read.
+inline constexpr const char* kUnreadableReply = "服务器回复无法读取";
+
 using Token = std::optional<std::string>;
 
 /// A GET never carries a body.
@@ -66,6 +69,7 @@ HttpRequest CreateHeader(std::string url);
 HttpRequest CreateTexture(std::string url);
 HttpRequest CreateImageUploadForm(std::string url, std::string path, ByteView data, const Token& token = {});
 
+/// Its `error` is the failure in the player's words, or empty.
 WebResponse GetResponse(const HttpTransfer& transfer);
 HeadResponse GetHeadResponse(const HttpTransfer& transfer);
 

@@ -15,7 +15,7 @@ Task<WebResponse> SendRequest(HttpRequest request) {
         co_await TimeTool::Delay(kPollMilliseconds);
     WebResponse response = WebRequest::GetResponse(transfer);
     if (!response.success)
-        Log::Info("{}", response.error);
+        Log::Info("{}", transfer.GetResponse().error);
     co_return response;
 }
 

@@ -32,6 +32,7 @@ namespace {
 
 using Client::GameClient;
 using Client::GameClientMatchmaker;
+using Client::MatchLaunch;
 
 constexpr int kFramesPerSecond = 120;
 constexpr float kMusicVolume = 0.1F;
@@ -114,7 +115,11 @@ void MainMenu::AfterLogin() {
     BlackPanel::Get()->Hide();
     GameClientMatchmaker::Get()->onMatchmaking.Add(this, &MainMenu::OnMatchmakingDone);
     GameClientMatchmaker::Get()->onMatchList.Add(this, &MainMenu::OnReceiveObserver);
-    GameClient::Launch().player_settings.deck.tid = Preferences::Get().GetString(DeckKey());
+    MatchLaunch& launch = GameClient::Launch();
+    // The settings outlive a sign-out: another name must not play with the previous one's deck or looks.
+    if (std::exchange(launch.player_account, SignedInName()) != SignedInName())
+        launch.player_settings = PlayerSettings::Default();
+    launch.player_settings.deck.tid = Preferences::Get().GetString(DeckKey());
     // The free decks can be played even if the profile never arrives.
     RefreshDeckList();
     RefreshUserData();
