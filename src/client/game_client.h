@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,8 @@ struct MatchLaunch {
     PlayerSettings player_settings = PlayerSettings::Default();
     PlayerSettings ai_settings = PlayerSettings::DefaultAI();
     std::string observe_user;  ///< Whose side an observer sees.
+    /// How this launch's host match runs, in place of `NetworkData::solo_type`. It ends with that match.
+    std::optional<SoloType> solo_type;
 };
 
 /// The client end of a match, and the battle scene's only way to the server. It connects when its scene
@@ -129,6 +132,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
     virtual void OnConnectedServer();
