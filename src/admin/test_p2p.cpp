@@ -3,7 +3,6 @@
 #include "accounts/authenticator.h"
 #include "client/game_client.h"
 #include "core/content/gameplay_data.h"
-#include "core/content/network_data.h"
 #include "net/vyr_network.h"
 #include "platform/preferences.h"
 #include "tools/scene_nav.h"
@@ -35,8 +34,6 @@ void TestP2P::Start() {
     launch.game_settings = GameSettings::Default();
     launch.game_settings.game_uid = "test_p2p";
     launch.player_settings = PlayerSettings::Default();
-    // An offline host opens no port, so nobody could join it.
-    NetworkData::Get().solo_type = SoloType::UseNetwork;
 }
 
 void TestP2P::OnClickLogin() {
@@ -102,10 +99,12 @@ void TestP2P::OnClickBack() {
 void TestP2P::StartGame(GameType type, const std::string& server_url) {
     if (std::exchange(starting, true))
         return;
-    GameSettings& settings = GameClient::Launch().game_settings;
-    settings.game_type = type;
-    settings.server_url = server_url;
-    SceneNav::GoTo(settings.GetScene());
+    Client::MatchLaunch& launch = GameClient::Launch();
+    launch.game_settings.game_type = type;
+    launch.game_settings.server_url = server_url;
+    // An offline host opens no port, so nobody could join it. Later matches keep the build's own setting.
+    launch.solo_type = SoloType::UseNetwork;
+    SceneNav::GoTo(launch.game_settings.GetScene());
 }
 
 }  // namespace Vyrmane::UI

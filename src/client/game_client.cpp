@@ -60,6 +60,10 @@ void GameClient::Update() {
     }
 }
 
+void GameClient::OnDestroy() {
+    Launch().solo_type.reset();
+}
+
 void GameClient::OnApplicationQuit() {
     Resign();
     Disconnect();
@@ -95,7 +99,7 @@ Task<> GameClient::ConnectToServer() {
         Log::Warning("已经连接到服务器！");
     else if (!settings.IsHost())
         network.StartClient(settings.GetUrl(), data.port);
-    else if (data.solo_type == SoloType::Offline)
+    else if (Launch().solo_type.value_or(data.solo_type) == SoloType::Offline)
         network.StartHostOffline();
     else
         network.StartHost(data.port);

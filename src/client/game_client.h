@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +24,8 @@ struct MatchLaunch {
     std::string player_account;  ///< The signed-in name whose choices `player_settings` holds.
     PlayerSettings ai_settings = PlayerSettings::DefaultAI();
     std::string observe_user;  ///< Whose side an observer sees.
+    /// How this launch's host match runs, in place of `NetworkData::solo_type`. It ends with that match.
+    std::optional<SoloType> solo_type;
 };
 
 /// The client end of a match, and the battle scene's only way to the server. It connects when its scene
@@ -130,6 +133,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
     virtual void OnConnectedServer();

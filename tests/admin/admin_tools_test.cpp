@@ -117,18 +117,28 @@ TEST(CardExport, WritesOnePictureForEachDeckBuildingCardWithAUsableId) {
     Catalogue<CardData>::Add(escapee);
 
     const TempDir folder;
-    CardExporter::ExportPath() = folder.Path();
-    game.Load("CardExporter");
-    ASSERT_TRUE(game.StepUntil([&] { return game.TextOf("status") == "Completed!"; }));
+    const auto export_to = [&](const std::string& path) {
+        CardExporter::ExportPath() = path;
+        game.Load("CardExporter");
+        return game.StepUntil([&] { return game.TextOf("status") == "Completed!"; });
+    };
+    ASSERT_TRUE(export_to(folder.Path()));
 
     EXPECT_EQ(Files::List(folder.Path()).size(), 3U);
     EXPECT_TRUE(game.log.Contains("Skipped \"../escapee\""));
-    const auto read = [&](int i) {
-        return *Files::Read(Files::Join(folder.Path(), shipped[i]->id + ".png"));
+    const auto read = [&](const std::string& path, int i) {
+        return *Files::Read(Files::Join(path, shipped[i]->id + ".png"));
     };
-    const Texture picture = Texture::Decode(AsBytes(read(0))).value();
+    const Texture picture = Texture::Decode(AsBytes(read(folder.Path(), 0))).value();
     EXPECT_EQ(std::pair(picture.GetWidth(), picture.GetHeight()), std::pair(856, 1200));
-    EXPECT_NE(read(0), read(1));
+    EXPECT_NE(read(folder.Path(), 0), read(folder.Path(), 1));
+
+    // With no variant chosen the cards wear the default one, not the face's own frame.
+    const_cast<VariantData*>(VariantData::GetDefault())->frame = VariantData::GetSpecial()->frame;
+    const TempDir reframed;
+    ASSERT_TRUE(export_to(reframed.Path()));
+    EXPECT_TRUE(read(reframed.Path(), 0) != read(folder.Path(), 0))
+        << "the picture kept the face's own frame";
     DataLoader::Unload();
 }
 

@@ -5,6 +5,7 @@
 #include "client/game_snapshot_tool.h"
 #include "core/content/gameplay_data.h"
 #include "core/content/network_data.h"
+#include "net/vyr_network.h"
 #include "platform/files.h"
 #include "support/match/scripted_player.h"
 #include "support/platform/child_process.h"
@@ -68,7 +69,6 @@ TEST(PeerToPeer, AHostAndAGuestPlayWithTheirChosenCharacters) {
 TEST(PeerToPeer, BackStepsOutAndAMatchNeedsAnAddressToJoin) {
     TestScreens game;
     SignInToPeerScene(game, FreeUdpPort(), "host");
-    EXPECT_EQ(NetworkData::Get().solo_type, SoloType::UseNetwork);
     game.Tap("go_join");
     game.Tap("join");
     game.Advance(1);
@@ -81,6 +81,28 @@ TEST(PeerToPeer, BackStepsOutAndAMatchNeedsAnAddressToJoin) {
     game.Tap("deck_back");
     game.Advance(1);
     EXPECT_FALSE(game.IsShown("deck_panel"));
+}
+
+TEST(PeerToPeer, OnlyItsOwnMatchIsHostedOnTheNetwork) {
+    const auto playing = [] {
+        return GameClient::Get() && GameClient::Get()->IsReady() &&
+               GameClient::Get()->GetGameData()->HasStarted();
+    };
+    TestScreens game;
+    SignInToPeerScene(game, FreeUdpPort(), "host");
+    game.Tap("host");
+    ASSERT_TRUE(game.StepUntil([] { return GameClient::Get() && GameClient::Get()->IsReady(); }));
+    EXPECT_TRUE(VyrNetwork::Get().IsOnline());
+    game.PressKey(Key::Escape);  // the menu opens over the wait for a guest
+    game.Step();
+    game.Tap("menu_quit");
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return SceneNav::GetCurrentScene() == "Menu" && game.TextOf("hub_username") == "host"; }));
+
+    game.Tap("solo_simple");
+    ASSERT_TRUE(game.StepUntil(playing));
+    EXPECT_EQ(GameClient::Launch().game_settings.game_type, GameType::Solo);
+    EXPECT_FALSE(VyrNetwork::Get().IsOnline()) << "a solo match opens no game socket";
 }
 
 TEST(SnapshotTool, SavesLoadsAndDeletesAMatch) {

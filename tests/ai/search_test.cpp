@@ -235,12 +235,17 @@ TEST_F(Search, TheWorkerDecidesOnItsCopyWhileTheLiveMatchMovesOn) {
     }
 }
 
-TEST_F(Search, AStoppedSearchGivesNoActionAndDoesNotSpoilTheNext) {
-    const auto position = MakeMidGame();
+TEST_F(Search, AStoppedSearchEndsEarlyGivesNoActionAndDoesNotSpoilTheNext) {
+    // A whole search of this position counts thousands of nodes; one stopped as it starts, a handful.
+    const auto position = MakeMidGame(24);
+    AILogic whole{0, 10};
+    whole.Seed(1);
+    whole.Search(*position);
     ai.RunAI(*position);
     ai.Stop();
     EXPECT_FALSE(ai.IsRunning());
     EXPECT_FALSE(ai.IsBestFound());
+    EXPECT_LT(ai.GetNbNodesCalculated(), whole.GetNbNodesCalculated() / 2);
 
     ai.RunAI(game);
     ai.Wait();

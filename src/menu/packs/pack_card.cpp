@@ -21,6 +21,7 @@ VYR_BEHAVIOUR(PackCard);
 void PackCard::Awake() {
     body = Require("body");
     cardback = Require<Image>("cardback");
+    halo = Require("halo");
     card_ui = Require<CardUI>("card_ui");
     new_card = Require("new_card");
     move_speed = Authored("move_speed", move_speed);
@@ -60,6 +61,7 @@ void PackCard::Turn(float degrees) {
     turn = degrees;
     const bool face_up = turn < kFaceDownDegrees / 2;
     card_ui->SetActive(face_up);
+    halo->SetActive(face_up);
     cardback->SetActive(!face_up);
     // Each side is drawn as seen from its own front.
     body->SetRotation({0, face_up ? turn : turn - kFaceDownDegrees, 0});

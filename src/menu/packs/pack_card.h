@@ -32,6 +32,7 @@ private:
 
     Widget* body = nullptr;
     Image* cardback = nullptr;
+    Widget* halo = nullptr;  ///< Its light tells the rarity, so only the face shows it.
     CardUI* card_ui = nullptr;
     Widget* new_card = nullptr;
     float move_speed = 5;  ///< World units per second.

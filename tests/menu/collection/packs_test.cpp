@@ -61,12 +61,15 @@ TEST_P(Packs, ABoughtPackOpensIntoCardsThatSurviveARestart) {
     for (UI::PackCard* card : UI::PackCard::GetAll()) {
         Touch({960, 900});
         ASSERT_TRUE(UI::OpenPackMenu::Get()->IsRevealing()) << "a card is still face down";
+        // Face down it is the pack's card back alone: no light tells its rarity.
         EXPECT_FALSE(card->Require("card_ui")->IsActive());
+        EXPECT_FALSE(card->Require("halo")->IsActive());
         Touch(card->Node());
         if (by_variant.empty())
             Shot("flip", 0.25);
         game.Advance(0.6);
         EXPECT_TRUE(card->Require("card_ui")->IsActive());
+        EXPECT_TRUE(card->Require("halo")->IsActive());
         EXPECT_TRUE(card->Require("new_card")->IsActive());
         by_variant[card->GetVariant()->id].push_back(card->GetCard()->id);
     }

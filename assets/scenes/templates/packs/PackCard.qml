@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 import "../../packs"
 
-// The light around a card gives its rarity away before it is turned.
+// A card lies face down as the pack's card back alone; once it is turned, the light around it tells its rarity.
 Node {
     id: root
 
@@ -50,7 +50,7 @@ Node {
         anchors.fill: parent
         scale: 1 + Math.sin(root.shown * Math.PI) * (root.rank > 2 ? 0.24 : 0.1) + (root.hovered && root.shown === 0 ? 0.03 : 0)
 
-        Halo { spread: root.rank > 2 ? 40 : 26; color: root.light; opacity: (root.rank > 1 ? 0.8 : 0.25) + 0.15 * Math.sin(root.pulse) }
+        Halo { objectName: "halo"; visible: false; spread: root.rank > 2 ? 40 : 26; color: root.light; opacity: (root.rank > 1 ? 0.8 : 0.25) + 0.15 * Math.sin(root.pulse) }
         Picture { objectName: "cardback"; anchors.fill: parent; fallback: "art/ui/cardback_default.svg" }
         CardFace { objectName: "card_ui"; width: parent.width; enabled: false }
     }
