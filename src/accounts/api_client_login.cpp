@@ -10,7 +10,7 @@ constexpr float kRefreshRetrySeconds = 5;
 /// A token counts as expired this long before it is, so that no request in flight outlives it.
 constexpr int kExpiryMarginSeconds = 10;
 
-constexpr const char* kLoggedOutError = "Logged out";
+constexpr const char* kLoggedOutError = "已退出登录";
 
 std::int64_t UnixSeconds() {
     return Clock::UtcNow() / 1000;
