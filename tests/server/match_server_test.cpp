@@ -54,6 +54,7 @@ TEST_F(MatchServer, AStrangerInAConnectedPlayersNameGetsNoSeatAndTheMatchPlaysTo
     RawClient& latecomer = Connect("c");
     Random random(1);
 
+    Sync(first);
     const int states = first.Count(GameAction::RefreshAll);
     for (int i = 0; i < 50; ++i) {
         stranger.Join("m");
