@@ -58,7 +58,7 @@ void AddTargetAnswers(const Game& game, const Card& caster, const AbilityData& a
     }
     for (const Slot slot : Slot::GetAll()) {
         const Card* occupant = game.GetSlotCard(slot);
-        if (occupant && ability.CanTarget(game, caster, *occupant)) {
+        if (occupant && game.CanSelectTarget(&caster, &ability, occupant)) {
             CreateAction(list, GameAction::SelectCard, caster).target_uid = occupant->uid;
         } else if (!occupant && ability.CanTarget(game, caster, slot)) {
             CreateAction(list, GameAction::SelectSlot, caster, slot);

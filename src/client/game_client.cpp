@@ -20,6 +20,9 @@ constexpr int kFramesPerSecond = 120;
 constexpr int kSettleMilliseconds = 100;
 constexpr float kStartTimeoutSeconds = 10;
 constexpr float kReconnectSeconds = 5;
+/// A server keeps a seat for its connection until it notices that connection gone, which takes it up to 8 s
+/// after a client was killed, so a client that comes back asks more than once within its start time-out.
+constexpr float kJoinRetrySeconds = 1;
 
 }  // namespace
 
@@ -44,6 +47,13 @@ void GameClient::Start() {
 void GameClient::Update() {
     if (Launch().game_settings.IsHost())
         return;
+    if (unanswered_join_timer >= 0 && VyrNetwork::Get().IsConnected()) {
+        unanswered_join_timer += Clock::DeltaTime();
+        if (unanswered_join_timer > kJoinRetrySeconds) {
+            unanswered_join_timer = 0;
+            ConnectToGame(Launch().game_settings.game_uid);
+        }
+    }
     if (!game_data || !game_data->HasStarted()) {
         timer += Clock::DeltaTime();
         if (timer > kStartTimeoutSeconds) {
@@ -106,6 +116,7 @@ Task<> GameClient::ConnectToServer() {
 }
 
 void GameClient::OnConnectedServer() {
+    unanswered_join_timer = 0;
     ConnectToGame(Launch().game_settings.game_uid);
     onConnectServer.Raise();
 }

@@ -99,6 +99,7 @@ void GameClient::OnReceiveRefresh(ClientId sender, ByteReader& reader) {
 }
 
 void GameClient::OnConnectedToGame(const MsgAfterConnected& msg) {
+    unanswered_join_timer = -1;
     player_id = msg.player_id;
     observe_mode = player_id < 0;
     observe_player_id = 0;

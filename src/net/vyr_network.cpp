@@ -112,6 +112,10 @@ bool VyrNetwork::IsApprovedAs(ClientId client_id, const std::string& user_id,
 bool VyrNetwork::ApprovalCheck(ClientId client_id, ByteView payload) {
     if (client_id == kServerId)
         return true;
+    // What is approved is kept as long as the connection lasts, so a peer could fill the memory with idle
+    // ones.
+    if (payload.size() > kMaxHelloBytes)
+        return false;
     auto data = NetworkTool::NetDeserialize<ConnectionData>(payload);
     if (!data || !ApproveClient(client_id, *data))
         return false;

@@ -26,6 +26,10 @@ public:
 
     static constexpr size_t MsgSizeMax = UdpTransport::kMaxPayloadBytes;
     static constexpr size_t MsgSize = MsgSizeMax;
+    /// The largest hello that a server approves, in bytes of its encoded `ConnectionData`: room for an id and
+    /// a name at the longest that a server keeps (4,096 bytes of UTF-8 each, so at most 4,096 two-byte units
+    /// after a 4-byte count) and 1 KiB for the extra with its count. A real one takes a few dozen bytes.
+    static constexpr size_t kMaxHelloBytes = 2 * (4 + 2 * 4096) + 1024;
 
     VyrNetwork();
     ~VyrNetwork() override;

@@ -119,6 +119,15 @@ int GameServer::AddPlayer(const ClientData& client) {
     return player->player_id;
 }
 
+bool GameServer::HasSeatFor(ClientId client_id, const std::string& user_id) const {
+    if (!IsPlayer(user_id))
+        return CountPlayers() < nb_players;
+    // Anyone may claim to be that user, so the seat stays with its connection for as long as that lasts.
+    return std::ranges::none_of(connected_clients, [&](const Connection& c) {
+        return c.seated && c.client.user_id == user_id && c.client.client_id != client_id;
+    });
+}
+
 int GameServer::FindPlayerID(const std::string& user_id) const {
     const auto found = std::ranges::find(players, user_id);
     return found == players.end() ? -1 : static_cast<int>(found - players.begin());

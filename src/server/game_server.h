@@ -54,9 +54,9 @@ public:
     /// left.
     int AddPlayer(const ClientData& client);
 
-    bool HasSeatFor(const std::string& user_id) const {
-        return IsPlayer(user_id) || CountPlayers() < nb_players;
-    }
+    /// Whether the connection may sit down for that user: in the user's seat unless another connection holds
+    /// it, else in a free one.
+    bool HasSeatFor(ClientId client_id, const std::string& user_id) const;
     int FindPlayerID(const std::string& user_id) const;
     Player* GetPlayer(const std::string& user_id) const {
         return game_data->GetPlayer(FindPlayerID(user_id));
@@ -72,6 +72,7 @@ public:
 
     // Before the game starts.
 
+    /// The first settings taken hold; the same again are taken, others refused.
     virtual void SetGameSettings(const GameSettings& settings);
     virtual void SetPlayerSettings(int player_id, const PlayerSettings& settings);
     /// Hands the seat opposite `player_id` to the AI.
@@ -196,6 +197,7 @@ private:
     std::vector<Connection> connected_clients;
     std::deque<QueuedGameAction> queued_actions;
     std::unordered_map<int, Task<>> deck_loads;  ///< By seat.
+    bool settings_taken = false;
     float expiration = 0;
     float win_expiration = 0;
 };

@@ -29,6 +29,12 @@ void GameServer::SetGameSettings(const GameSettings& settings) {
     if (HasGameStarted() || settings.nb_players != nb_players ||
         !AreShortEnough(settings.server_url, settings.game_uid, settings.scene, settings.level))
         return;
+    // The first settings are the match's: a later player may not turn a ranked match into another kind.
+    if (settings_taken && settings != game_data->settings) {
+        Log::Warning("Match {}: other settings refused", game_uid);
+        return;
+    }
+    settings_taken = true;
     game_data->settings = settings;
     RefreshAll();
 }

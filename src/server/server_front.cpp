@@ -9,6 +9,9 @@
 
 namespace Vyrmane::Server {
 
+static_assert(VyrNetwork::kMaxHelloBytes >= 2 * (sizeof(std::uint32_t) + 2 * kMaxPeerTextBytes),
+              "a hello has room for an id and a name of the longest kept");
+
 ClientData* ServerFront::GetClient(ClientId client_id) {
     const auto found = client_list.find(client_id);
     return found == client_list.end() ? nullptr : &found->second;

@@ -89,33 +89,36 @@ void ServerManager::ReceiveConnectPlayer(ClientId client_id, ByteReader& reader)
     if (!request)
         return;
     Log::Info("Client {} connecting to game: {}", client_id, request->game_uid);
-    if (request->observer)
-        ConnectObserverToGame(*GetClient(client_id), *request);
-    else
-        ConnectPlayerToGame(*GetClient(client_id), *request);
-    if (GameServer* game = GetGame(request->game_uid))
+    ClientData& client = *GetClient(client_id);
+    const bool admitted =
+        request->observer ? ConnectObserverToGame(client, *request) : ConnectPlayerToGame(client, *request);
+    // A refused request changes nothing, so it has nothing to tell the match.
+    if (GameServer* game = admitted ? GetGame(request->game_uid) : nullptr)
         game->RefreshAll();
 }
 
-void ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request) {
+bool ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request) {
     if (request.nb_players > GameServer::kMaxSeats)
-        return;
+        return false;
     GameServer* game = GetGame(request.game_uid);
     if (!game)
         game = &CreateGame(request.game_uid, request.nb_players);
-    if (!game->HasSeatFor(request.user_id))
-        return;
+    if (!game->HasSeatFor(client.client_id, request.user_id))
+        return false;
     LeaveForAnother(client, request.game_uid);
     Admit(client, request, *game, /*seated=*/true);
+    return true;
 }
 
-void ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {
-    if (GameServer* game = GetGame(request.game_uid)) {
-        LeaveForAnother(client, request.game_uid);
-        // It may be giving up a seat of this very match.
-        game->RemoveClient(client);
-        Admit(client, request, *game, /*seated=*/false);
-    }
+bool ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {
+    GameServer* game = GetGame(request.game_uid);
+    if (!game)
+        return false;
+    LeaveForAnother(client, request.game_uid);
+    // It may be giving up a seat of this very match.
+    game->RemoveClient(client);
+    Admit(client, request, *game, /*seated=*/false);
+    return true;
 }
 
 void ServerManager::LeaveForAnother(const ClientData& client, const std::string& next_uid) {

@@ -33,8 +33,9 @@ protected:
     virtual void ReceiveConnectPlayer(ClientId client_id, ByteReader& reader);
     void ReceiveDisconnectPlayer(const ClientData& client) override;
     virtual void ReceiveGameAction(ClientId client_id, ByteReader& reader);
-    virtual void ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request);
-    virtual void ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request);
+    /// Each says whether the connection was let in.
+    virtual bool ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request);
+    virtual bool ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request);
 
 private:
     /// Takes a connection out of its match, unless that is the one it is about to join.

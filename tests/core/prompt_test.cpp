@@ -14,6 +14,8 @@ TEST_F(Prompts, ATargetPromptWaitsForALegalAnswer) {
     Card* target = table.PutOnBoard("knight", {1, 1, 1});
     Card* hidden = table.PutOnBoard("knight", {2, 1, 1});
     hidden->AddStatus(StatusType::Stealth, 0, 0);
+    Card* worn = table.Put("sword", 1);
+    table.logic.EquipCard(target, worn);
 
     table.logic.CastAbility(archer, shoot);
     EXPECT_FALSE(archer->HasStatus(StatusType::Stealth));
@@ -22,6 +24,7 @@ TEST_F(Prompts, ATargetPromptWaitsForALegalAnswer) {
 
     table.logic.CastAbility(archer, shoot);
     table.logic.SelectCard(hidden);
+    table.logic.SelectCard(worn);
     table.logic.SelectCard(table.Put("knight", 1));
     table.logic.SelectSlot({3, 1, 1});
     table.logic.SelectChoice(0);

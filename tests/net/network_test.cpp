@@ -254,6 +254,40 @@ TEST(Network, APeerThatNeverIntroducesItselfIsDropped) {
     EXPECT_EQ(witness.events, "connect ");
 }
 
+TEST(Network, AHelloLargerThanARealOneIsRefused) {
+    TestApp app;
+    Witness witness;
+    witness.network.StartServer(0);
+    const auto hello = [](size_t extra) {
+        return NetworkTool::NetSerialize(ConnectionData{"7", "哪吒", Bytes(extra)});
+    };
+    const size_t largest_extra = VyrNetwork::kMaxHelloBytes - hello(0).size();
+
+    for (const auto& [extra, approved] : {std::pair{largest_extra, true},
+                                          {largest_extra + 1, false},
+                                          {VyrNetwork::MsgSizeMax - hello(0).size(), false}}) {
+        SCOPED_TRACE(extra);
+        std::optional<bool> let_in;
+        UdpTransport peer({
+            .approve = nullptr,
+            .connected = [&](ClientId) { let_in = true; },
+            .disconnected = [&](ClientId) { let_in = let_in.value_or(false); },
+            .received = [](ClientId, std::string_view, ByteView) {},
+            .tick = [] {},
+        });
+        ASSERT_TRUE(peer.StartClient("127.0.0.1", witness.network.Port(), hello(extra)));
+        ASSERT_TRUE(app.PollUntil([&] {
+            peer.Poll();
+            return let_in.has_value();
+        }));
+        EXPECT_EQ(let_in, approved);
+        if (approved)
+            EXPECT_EQ(witness.network.GetApprovedData(witness.guest)->extra.size(), extra);
+    }
+    EXPECT_TRUE(witness.events.starts_with("connect join:哪吒 ")) << witness.events;
+    EXPECT_EQ(witness.events.find("join:", 10), std::string::npos) << witness.events;
+}
+
 TEST(Network, APacketOverTheLimitIsRefusedByTheTransport) {
     TestApp app;
     Witness witness;

@@ -26,15 +26,19 @@ UserDeckData DeckOf(const std::string& card, int quantity) {
     return deck;
 }
 
-TEST_F(MatchServer, SeatsBelongToUsersNotToConnections) {
+TEST_F(MatchServer, SeatsBelongToUsersAndStayWithTheirConnectionWhileItLasts) {
     RawClient& old_connection = Join("a", "m");
     RawClient& new_connection = Join("a", "m");
     RawClient& opponent = Join("b", "m");
-    EXPECT_EQ(new_connection.seat, 0);
+    EXPECT_EQ(old_connection.seat, 0);
+    EXPECT_FALSE(new_connection.seat);
     EXPECT_EQ(opponent.seat, 1);
     EXPECT_FALSE(Join("c", "m").seat);
 
     Quit(old_connection);
+    new_connection.Join("m");
+    Sync(new_connection);
+    EXPECT_EQ(new_connection.seat, 0);
     Quit(Join("a", "m", 2, /*observer=*/true));
     EXPECT_TRUE(State("m").players[0].connected);
 
@@ -42,6 +46,68 @@ TEST_F(MatchServer, SeatsBelongToUsersNotToConnections) {
     Sync(new_connection);
     EXPECT_FALSE(State("m").players[0].connected);
     EXPECT_EQ(new_connection.GetState()->game_uid, "other");
+}
+
+TEST_F(MatchServer, AStrangerInAConnectedPlayersNameGetsNoSeatAndTheMatchPlaysToItsEnd) {
+    auto [first, second] = StartMatch("m");
+    RawClient& stranger = Connect(second.name);
+    RawClient& latecomer = Connect("c");
+    Random random(1);
+
+    Sync(first);
+    const int states = first.Count(GameAction::RefreshAll);
+    for (int i = 0; i < 50; ++i) {
+        stranger.Join("m");
+        latecomer.Join("m");
+    }
+    Sync(stranger);
+    Sync(latecomer);
+    Sync(first);
+    EXPECT_EQ(first.Count(GameAction::RefreshAll), states) << "a refused join tells the match nothing";
+
+    for (int round = 0; round < 3000 && !State("m").HasEnded(); ++round) {
+        stranger.Join("m");
+        stranger.Act(GameAction::Resign);
+        stranger.Play(MakeArbitraryAction(State("m"), random));
+        Sync(stranger);
+        const int seat = State("m").selector == SelectorType::None ? State("m").current_player
+                                                                   : State("m").selector_player_id;
+        RawClient& fair = first.seat == seat ? first : second;
+        fair.Play(ChooseEagerAction(State("m"), random));
+        Sync(fair);
+        Settle("m");
+    }
+    EXPECT_TRUE(State("m").HasEnded());
+    EXPECT_TRUE(State("m").players[1].connected);
+    EXPECT_FALSE(stranger.seat);
+    EXPECT_TRUE(stranger.codes.empty());
+}
+
+TEST_F(MatchServer, TheFirstSettingsOfAMatchHold) {
+    RawClient& first = Join("a", "m");
+    RawClient& second = Join("b", "m");
+    GameSettings ranked = GameSettings::Default();
+    ranked.game_uid = "m";
+    ranked.game_type = GameType::Multiplayer;
+    ranked.game_mode = GameMode::Ranked;
+    first.Act(GameAction::GameSettings, ranked);
+    Sync(first);
+
+    GameSettings solo = ranked;
+    solo.game_type = GameType::Solo;
+    solo.game_mode = GameMode::Casual;
+    const int states = first.Count(GameAction::RefreshAll);
+    second.Act(GameAction::GameSettings, solo);
+    Sync(second);
+    Sync(first);
+    EXPECT_TRUE(State("m").settings == ranked);
+    EXPECT_EQ(first.Count(GameAction::RefreshAll), states);
+    EXPECT_NE(app.log.Problems().find("Match m: other settings refused"), std::string::npos);
+
+    second.Act(GameAction::GameSettings, ranked);
+    Sync(second);
+    Sync(first);
+    EXPECT_EQ(first.Count(GameAction::RefreshAll), states + 1);
 }
 
 TEST_F(MatchServer, UnsoundRequestsToJoinAreDropped) {

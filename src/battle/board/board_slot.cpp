@@ -26,7 +26,8 @@ bool AnswersPrompt(const Game& game, Slot slot) {
     if (!ability || !caster)
         return false;
     const Card* occupant = game.GetSlotCard(slot);
-    return occupant ? ability->CanTarget(game, *caster, *occupant) : ability->CanTarget(game, *caster, slot);
+    return occupant ? game.CanSelectTarget(caster, ability, occupant)
+                    : ability->CanTarget(game, *caster, slot);
 }
 
 bool AcceptsSelectedCard(const Game& game, Slot slot) {

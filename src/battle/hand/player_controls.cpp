@@ -25,8 +25,9 @@ void PlayerControls::SelectCard(BoardCard& view) {
     const Card* card = view.GetFocusCard();
     if (!game || !card)
         return;
+    // A prompt aims at the card itself, never at what it wears.
     if (IsPickingTarget())
-        GameClient::Get()->SelectCard(card);
+        GameClient::Get()->SelectCard(view.GetCard());
     else if (IsOwnActionTurn(*game) && IsOwn(card))
         selected_card = &view;
 }

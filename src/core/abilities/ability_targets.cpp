@@ -85,7 +85,7 @@ bool AbilityData::HasValidSelectTarget(const Game& game, const Card& caster) con
     if (target == AbilityTarget::SelectTarget) {
         const auto offers_target = [&](const Player& player) {
             return CanTarget(game, caster, player) || any_of(player.cards_board, [&](const Card* card) {
-                       return CanTarget(game, caster, *card);
+                       return game.CanSelectTarget(&caster, this, card);
                    });
         };
         return any_of(game.players, offers_target) ||

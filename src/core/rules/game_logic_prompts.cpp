@@ -53,9 +53,7 @@ void GameLogic::SelectCard(Card* target) {
     }
     Game& game = *game_data;
     if (const Prompt aim = GetPrompt(SelectorType::SelectTarget)) {
-        // A peer can name any card, but only those in play can be pointed at.
-        if ((game.IsOnBoard(target) || game.IsEquipped(target)) &&
-            aim.ability->CanTarget(game, *aim.caster, *target)) {
+        if (game.CanSelectTarget(aim.caster, aim.ability, target)) {
             AddHistory(*aim.caster, GameAction::CastAbility, aim.caster, aim.ability, target);
             game.last_target = target->uid;
             AnswerPrompt(aim, target);

@@ -191,6 +191,8 @@ public:
     bool WieldsAbility(const Card* card, const AbilityData* ability) const;
     /// Whether an option of a choice prompt may be taken.
     virtual bool CanSelectAbility(const Card* card, const AbilityData* ability) const;
+    /// Whether a target prompt of `ability` offers this card: a card on the board that it can aim at.
+    virtual bool CanSelectTarget(const Card* caster, const AbilityData* ability, const Card* target) const;
     /// Whether the card or its equipment has an activated ability that is ready and has a target.
     virtual bool HasAnyUsableAbility(const Card* card) const;
     virtual bool CanAnyPlayAbilityTrigger(const Card* card) const;

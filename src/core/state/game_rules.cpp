@@ -103,6 +103,10 @@ bool Game::CanSelectAbility(const Card* card, const AbilityData* ability) const 
            ability->AreTriggerConditionsMet(*this, *card);
 }
 
+bool Game::CanSelectTarget(const Card* caster, const AbilityData* ability, const Card* target) const {
+    return caster && ability && IsOnBoard(target) && ability->CanTarget(*this, *caster, *target);
+}
+
 bool Game::HasAnyUsableAbility(const Card* card) const {
     return card &&
            (HasOwnUsableAbility(*this, card) || HasOwnUsableAbility(*this, GetEquipCard(card->equipped_uid)));
