@@ -11,6 +11,16 @@ namespace {
 class MatchServer : public ServerFixture {
 protected:
     MatchServer() { StartServer(); }
+
+    /// The seat that must act in the match plays one of its legal actions, and the server resolves it.
+    void PlayFairly(const std::string& uid, RawClient& first, RawClient& second, Random& random) {
+        const int seat = State(uid).selector == SelectorType::None ? State(uid).current_player
+                                                                   : State(uid).selector_player_id;
+        RawClient& fair = first.seat == seat ? first : second;
+        fair.Play(ChooseEagerAction(State(uid), random));
+        Sync(fair);
+        Settle(uid);
+    }
 };
 
 std::vector<std::string> Characters(const Player& player) {
@@ -70,12 +80,7 @@ TEST_F(MatchServer, AStrangerInAConnectedPlayersNameGetsNoSeatAndTheMatchPlaysTo
         stranger.Act(GameAction::Resign);
         stranger.Play(MakeArbitraryAction(State("m"), random));
         Sync(stranger);
-        const int seat = State("m").selector == SelectorType::None ? State("m").current_player
-                                                                   : State("m").selector_player_id;
-        RawClient& fair = first.seat == seat ? first : second;
-        fair.Play(ChooseEagerAction(State("m"), random));
-        Sync(fair);
-        Settle("m");
+        PlayFairly("m", first, second, random);
     }
     EXPECT_TRUE(State("m").HasEnded());
     EXPECT_TRUE(State("m").players[1].connected);
@@ -255,12 +260,7 @@ TEST_F(MatchServer, AHostilePeerLeavesAnotherMatchUntouched) {
         Sync(hostile);
         ASSERT_EQ(State("fair").last_played + std::to_string(State("fair").current_player), before);
 
-        const int seat = State("fair").selector == SelectorType::None ? State("fair").current_player
-                                                                      : State("fair").selector_player_id;
-        RawClient& fair = first.seat == seat ? first : second;
-        fair.Play(ChooseEagerAction(State("fair"), random));
-        Sync(fair);
-        Settle("fair");
+        PlayFairly("fair", first, second, random);
     }
     EXPECT_TRUE(State("fair").HasEnded());
     EXPECT_EQ(State("fair").FindBrokenInvariant(), "");
