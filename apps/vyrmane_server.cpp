@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include "network_flags.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "server/server_manager.h"
 #include "server/server_matchmaker.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr const char* kUserVariable = "VYRMANE_SERVER_USER";
 constexpr const char* kPasswordVariable = "VYRMANE_SERVER_PASSWORD";
+constexpr const char* kMatchSecretVariable = "VYRMANE_MATCH_SECRET";
 
 struct Flags {
     // Not the game's own folder, where the server's sign-in would replace the player's.
@@ -48,11 +51,34 @@ sigset_t HoldStopSignals() {
     return stops;
 }
 
+/// What lets the match server know the matchmaker's players: given when the two run apart, made up when they
+/// share this process.
+std::optional<Server::SeatTickets> ReadTickets(const std::string& role) {
+    std::string secret = FromEnvironment(kMatchSecretVariable);
+    if (!secret.empty() && secret.size() < Server::SeatTickets::kMinSecretBytes) {
+        fmt::print(stderr, "{} must be at least {} bytes long.\n", kMatchSecretVariable,
+                   Server::SeatTickets::kMinSecretBytes);
+        return std::nullopt;
+    }
+    if (secret.empty() && role == "both")
+        secret = Server::SeatTickets::MakeSecret();
+    else if (secret.empty() && role == "match")
+        Log::Warning("{} is not set: a matched player's seat goes to whoever asks for it first",
+                     kMatchSecretVariable);
+    else if (secret.empty())
+        Log::Warning("{} is not set: no match server can tell the players of these matches from others",
+                     kMatchSecretVariable);
+    return Server::SeatTickets(std::move(secret));
+}
+
 int Serve(const Flags& flags) {
     const sigset_t stops = HoldStopSignals();
     App app({.data_dir = flags.data_dir});
     flags.network.Apply();
     DataLoader::LoadData();
+    const std::optional<Server::SeatTickets> tickets = ReadTickets(flags.role);
+    if (!tickets)
+        return EXIT_FAILURE;
 
     SceneObject& server = SceneObject::Create("Server");
     auto& api = server.Add<ApiClient>(/*is_server=*/true);
@@ -68,10 +94,10 @@ int Serve(const Flags& flags) {
                        kPasswordVariable);
             return EXIT_FAILURE;
         }
-        server.Add<Server::ServerManager>(user.empty() ? "Server" : user, password);
+        server.Add<Server::ServerManager>(user.empty() ? "Server" : user, password, *tickets);
     }
     if (flags.role != "match")
-        server.Add<Server::ServerMatchmaker>(flags.game_servers);
+        server.Add<Server::ServerMatchmaker>(flags.game_servers, *tickets);
 
     VyrNetwork::Get().StartServer(NetworkData::Get().port);
     return VyrNetwork::Get().IsActive() ? app.Run() : EXIT_FAILURE;
@@ -93,8 +119,11 @@ int main(int argc, char** argv) {
         "--game-server", flags.game_servers,
         "A host that the matchmaker sends matches to; may be repeated. Without any, players stay here");
     cli.add_option("--data-dir", flags.data_dir, "The server's own folder");
-    cli.footer(fmt::format("With --accounts api, the server signs in as {} with {}.", kUserVariable,
-                           kPasswordVariable));
+    cli.footer(fmt::format(
+        "With --accounts api, the server signs in as {} with {}.\n"
+        "Run apart, the matchmaker and the match servers need the same secret of at least {} "
+        "bytes in {},\nwithout which anyone may take the seat of a matched player.",
+        kUserVariable, kPasswordVariable, Server::SeatTickets::kMinSecretBytes, kMatchSecretVariable));
     CLI11_PARSE(cli, argc, argv);
     return Serve(flags);
 }

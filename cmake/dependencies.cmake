@@ -11,6 +11,7 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(spdlog REQUIRED)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)

@@ -9,6 +9,8 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/udp_transport.h"
+#include "server/seat_tickets.h"
 #include "tools/scene_nav.h"
 #include "tools/time_tool.h"
 
@@ -20,9 +22,15 @@ constexpr int kFramesPerSecond = 120;
 constexpr int kSettleMilliseconds = 100;
 constexpr float kStartTimeoutSeconds = 10;
 constexpr float kReconnectSeconds = 5;
-/// A server keeps a seat for its connection until it notices that connection gone, which takes it up to 8 s
-/// after a client was killed, so a client that comes back asks more than once within its start time-out.
+/// A server keeps a seat for its connection until it notices that connection gone, so a client that comes
+/// back after it was killed asks more than once within its start time-out.
 constexpr float kJoinRetrySeconds = 1;
+/// The time that a returning client has left, at worst, once its seat is free and it has asked again.
+constexpr double kReturnMarginSeconds = 2;
+static_assert(kStartTimeoutSeconds - UdpTransport::kGoneAfterSeconds - kJoinRetrySeconds -
+                      kSettleMilliseconds / 1000.0 >=
+                  kReturnMarginSeconds,
+              "a client that comes back must find its seat free while it still waits for it");
 
 }  // namespace
 
@@ -125,7 +133,8 @@ Task<> GameClient::ConnectToGame(std::string uid) {
     co_await TimeTool::Delay(kSettleMilliseconds);
     if (!VyrNetwork::Get().IsActive())
         co_return;
-    Log::Info("Connect to Game: {}", uid);
+    // A ticket that may ride in the uid is for the server alone.
+    Log::Info("Connect to Game: {}", Server::SeatTickets::MatchUid(uid));
     const Authenticator& auth = VyrNetwork::Get().Auth();
     const GameSettings& settings = Launch().game_settings;
     Messaging().SendObject(MessageName::kConnect, kServerId,

@@ -45,7 +45,8 @@ void ServerManagerLocal::LoadPendingSnapshot() {
 
 void ServerManagerLocal::ReceiveConnectPlayer(ClientId client_id, ByteReader& reader) {
     const auto request = ReadConnectRequest(client_id, reader);
-    if (request && server->HasSeatFor(client_id, request->user_id))
+    if (request && !IsIn(*GetClient(client_id), server.get()) &&
+        server->HasSeatFor(client_id, request->user_id))
         Admit(*GetClient(client_id), *request, *server, /*seated=*/true);
 }
 

@@ -27,7 +27,6 @@ constexpr size_t kMaxWaitingBytes = 4 * UdpTransport::kMaxPayloadBytes;
 constexpr int kSocketBufferBytes = 4 << 20;
 constexpr unsigned kPingMilliseconds = 1000;
 constexpr unsigned kLingerMilliseconds = 1000;
-constexpr double kSweepSeconds = 0.25;
 /// So that a flood cannot hold up a frame for ever.
 constexpr int kMaxEventsPerPoll = 4096;
 
@@ -237,7 +236,7 @@ private:
     // ENet notices silence only when a retransmission falls due, and those back off, so it can be twice as
     // late.
     void DropSilentPeers() {
-        next_sweep = Clock::Time() + kSweepSeconds;
+        next_sweep = Clock::Time() + kSilenceCheckSeconds;
         std::vector<ENetPeer*> silent;
         for (const auto& [peer, deadline] : strangers) {
             if (Clock::Time() > deadline)

@@ -29,7 +29,11 @@ public:
     /// How long either side waits for a connection to be made and approved.
     static constexpr double kHandshakeSeconds = 5;
     /// How long a peer may stay silent before it counts as gone.
-    static constexpr unsigned kSilenceMilliseconds = 8000;
+    static constexpr unsigned kSilenceMilliseconds = 6000;
+    /// How often silence is looked for.
+    static constexpr double kSilenceCheckSeconds = 0.25;
+    /// At most this long after its last packet, a peer that fell silent counts as gone.
+    static constexpr double kGoneAfterSeconds = kSilenceMilliseconds / 1000.0 + kSilenceCheckSeconds;
 
     struct Callbacks {
         std::function<bool(ClientId, ByteView payload)> approve;

@@ -87,6 +87,8 @@ public:
 
     virtual void SendPlayerReady(const Player* player);
     virtual void RefreshAll();
+    /// The state for the match's connections but one, which has it already.
+    void RefreshAllBut(ClientId client_id);
 
     /// A refresh for every connection, encoded once.
     template <class... Payload>

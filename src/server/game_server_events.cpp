@@ -56,6 +56,14 @@ void GameServer::RefreshAll() {
     SendToAll(GameAction::RefreshAll, MsgRefreshAll{game_data});
 }
 
+void GameServer::RefreshAllBut(ClientId client_id) {
+    std::vector<ClientId> others = GetClientIds();
+    std::erase(others, client_id);
+    if (!others.empty())
+        Messaging().SendCoded(MessageName::kRefresh, others, GameAction::RefreshAll,
+                              MsgRefreshAll{game_data});
+}
+
 void GameServer::OnGameStart() {
     SendToAll(GameAction::GameStart);
     if (ReportsToBackend())

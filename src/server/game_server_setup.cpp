@@ -11,6 +11,11 @@
 namespace Vyrmane::Server {
 namespace {
 
+/// What decides how a match is played and whether it is reported.
+bool IsSameKind(const GameSettings& a, const GameSettings& b) {
+    return a.game_type == b.game_type && a.game_mode == b.game_mode && a.nb_players == b.nb_players;
+}
+
 bool FitsInAMatch(const UserDeckData& deck) {
     std::int64_t cards = 0;
     for (const UserCardData& entry : deck.cards)
@@ -29,13 +34,19 @@ void GameServer::SetGameSettings(const GameSettings& settings) {
     if (HasGameStarted() || settings.nb_players != nb_players ||
         !AreShortEnough(settings.server_url, settings.game_uid, settings.scene, settings.level))
         return;
-    // The first settings are the match's: a later player may not turn a ranked match into another kind.
-    if (settings_taken && settings != game_data->settings) {
-        Log::Warning("Match {}: other settings refused", game_uid);
-        return;
+    // The first settings are the match's: a later player may not turn a ranked match into another kind. Each
+    // player's own arena, or a level left from an adventure, does not make another match.
+    if (settings_taken) {
+        if (!IsSameKind(settings, game_data->settings)) {
+            Log::Warning("Match {}: other settings refused", game_uid);
+            return;
+        }
+    } else {
+        settings_taken = true;
+        game_data->settings = settings;
+        // What a player was told to join may hold a ticket, which is that player's alone.
+        game_data->settings.game_uid = game_uid;
     }
-    settings_taken = true;
-    game_data->settings = settings;
     RefreshAll();
 }
 

@@ -57,10 +57,14 @@ std::optional<MsgPlayerConnect> ServerFront::ReadConnectRequest(ClientId client_
     return request;
 }
 
+bool ServerFront::IsIn(const ClientData& client, const GameServer* game) {
+    return game && game->GetClient(client.client_id);
+}
+
 void ServerFront::Admit(ClientData& client, const MsgPlayerConnect& request, GameServer& game, bool seated) {
     client.user_id = request.user_id;
     client.username = request.username;
-    client.game_uid = request.game_uid;
+    client.game_uid = game.game_uid;
     game.AddClient(client);
     const int player_id = seated ? game.AddPlayer(client) : -1;
     SendToClient(client.client_id, GameAction::Connected,

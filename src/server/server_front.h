@@ -46,6 +46,8 @@ protected:
     /// Nothing unless the request is whole, comes from a known connection and names that connection's user.
     std::optional<MsgPlayerConnect> ReadConnectRequest(ClientId client_id, ByteReader& reader);
 
+    /// Whether the connection has joined that match already, to sit or to watch; it has had its answer then.
+    static bool IsIn(const ClientData& client, const GameServer* game);
     /// Adds the connection to the match, in a seat or watching, and sends it the state.
     static void Admit(ClientData& client, const MsgPlayerConnect& request, GameServer& game, bool seated);
 

@@ -19,8 +19,10 @@ constexpr float kLoginCheckSeconds = 15;
 
 }  // namespace
 
-ServerManager::ServerManager(std::string api_username, std::string api_password)
-    : api_username(std::move(api_username)), api_password(std::move(api_password)) {}
+ServerManager::ServerManager(std::string api_username, std::string api_password, SeatTickets tickets)
+    : api_username(std::move(api_username)),
+      api_password(std::move(api_password)),
+      tickets(std::move(tickets)) {}
 
 ServerManager::~ServerManager() = default;
 
@@ -88,35 +90,39 @@ void ServerManager::ReceiveConnectPlayer(ClientId client_id, ByteReader& reader)
     const auto request = ReadConnectRequest(client_id, reader);
     if (!request)
         return;
-    Log::Info("Client {} connecting to game: {}", client_id, request->game_uid);
+    // A ticket is for its player alone, so it is neither logged nor kept.
+    const std::string uid = SeatTickets::MatchUid(request->game_uid);
+    Log::Info("Client {} connecting to game: {}", client_id, uid);
     ClientData& client = *GetClient(client_id);
+    if (IsIn(client, GetGame(uid)))
+        return;
     const bool admitted =
         request->observer ? ConnectObserverToGame(client, *request) : ConnectPlayerToGame(client, *request);
-    // A refused request changes nothing, so it has nothing to tell the match.
-    if (GameServer* game = admitted ? GetGame(request->game_uid) : nullptr)
-        game->RefreshAll();
+    // Only a seat taken, or taken again, changes what the others see.
+    if (GameServer* game = admitted && !request->observer ? GetGame(uid) : nullptr)
+        game->RefreshAllBut(client_id);
 }
 
 bool ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request) {
-    if (request.nb_players > GameServer::kMaxSeats)
+    const SeatTickets::Claim claim = SeatTickets::Split(request.game_uid);
+    if (request.nb_players > GameServer::kMaxSeats || !tickets.Admits(claim, request.user_id))
         return false;
-    GameServer* game = GetGame(request.game_uid);
+    GameServer* game = GetGame(claim.uid);
     if (!game)
-        game = &CreateGame(request.game_uid, request.nb_players);
+        game = &CreateGame(claim.uid, request.nb_players);
     if (!game->HasSeatFor(client.client_id, request.user_id))
         return false;
-    LeaveForAnother(client, request.game_uid);
+    LeaveForAnother(client, claim.uid);
     Admit(client, request, *game, /*seated=*/true);
     return true;
 }
 
 bool ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {
-    GameServer* game = GetGame(request.game_uid);
+    const std::string uid = SeatTickets::MatchUid(request.game_uid);
+    GameServer* game = GetGame(uid);
     if (!game)
         return false;
-    LeaveForAnother(client, request.game_uid);
-    // It may be giving up a seat of this very match.
-    game->RemoveClient(client);
+    LeaveForAnother(client, uid);
     Admit(client, request, *game, /*seated=*/false);
     return true;
 }

@@ -5,15 +5,18 @@
 #include <unordered_map>
 
 #include "platform/task.h"
+#include "server/seat_tickets.h"
 #include "server/server_front.h"
 
 namespace Vyrmane::Server {
 
 /// The dedicated server: any number of matches, each made by the first player who names it and dropped when
-/// it expires. It stays signed in to the backend, so that the matches can load decks and report results.
+/// it expires. It stays signed in to the backend, so that the matches can load decks and report results. A
+/// match that a matchmaker with the secret of `tickets` formed seats only the players who bring their
+/// tickets.
 class ServerManager : public ServerFront {
 public:
-    ServerManager(std::string api_username, std::string api_password);
+    ServerManager(std::string api_username, std::string api_password, SeatTickets tickets = {});
     ~ServerManager() override;
 
     GameServer& CreateGame(const std::string& uid, int seats);
@@ -43,6 +46,7 @@ private:
 
     std::string api_username;
     std::string api_password;
+    SeatTickets tickets;
     std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
     float login_timer = 0;
     Task<> signing_in;

@@ -39,7 +39,7 @@ void ServerMatchmaker::Update() {
 }
 
 void ServerMatchmaker::EndMatch(const std::string& uid) {
-    std::erase_if(matched_players, [&](const auto& entry) { return entry.second->game_uid == uid; });
+    std::erase_if(matched_players, [&](const auto& entry) { return entry.second.match->game_uid == uid; });
 }
 
 bool ServerMatchmaker::Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -47,6 +47,10 @@ bool ServerMatchmaker::Contains(const std::vector<std::string>& names, const std
 }
 
 void ServerMatchmaker::ReceiveDisconnectPlayer(const ClientData& client) {
+    const auto searcher = searchers.find(client.user_id);
+    if (searcher == searchers.end() || searcher->second != client.client_id)
+        return;
+    searchers.erase(searcher);
     LeavePool(client.user_id);
 }
 
@@ -61,13 +65,19 @@ void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader
     if (!client || !request || !SpeaksFor(client_id, request->user_id, request->username) ||
         Texts::IsBlank(request->user_id) || !AreShortEnough(request->group))
         return;
+    // Anyone may say that name, so whoever said it first keeps its searches until that connection closes.
+    if (const auto [searcher, added] = searchers.try_emplace(request->user_id, client_id);
+        !added && searcher->second != client_id)
+        return;
     client->user_id = request->user_id;
     client->username = request->username;
 
     if (!request->refresh)
         matched_players.erase(request->user_id);
-    if (const auto matched = matched_players.find(request->user_id); matched != matched_players.end()) {
-        const MatchData& match = *matched->second;
+    // A match is told only to the connection that searched for it, which alone may take its seat.
+    if (const auto matched = matched_players.find(request->user_id);
+        matched != matched_players.end() && matched->second.client_id == client_id) {
+        const MatchData& match = *matched->second.match;
         SendMatchmakingResponse(*client, &match, request->group, static_cast<int>(match.players.size()));
         return;
     }
@@ -103,13 +113,16 @@ std::vector<MatchPlayerData> ServerMatchmaker::FindCandidates(const MatchPlayerD
 const MatchData& ServerMatchmaker::FormMatch(const std::vector<MatchPlayerData>& players) {
     const auto match = std::make_shared<MatchData>();
     match->group = players.front().group;
-    const std::string prefix = Texts::Length(match->group) >= 2 ? Texts::Prefix(match->group, 2) : "";
-    match->game_uid = prefix + GameTool::GenerateRandomID(12, 15);
+    match->game_uid =
+        tickets.NewMatchUid(Texts::Length(match->group) >= 2 ? Texts::Prefix(match->group, 2) : "");
     if (!servers.empty())
         match->server_url = GameTool::GetRandom().Pick(servers);
     for (const MatchPlayerData& player : players) {
         LeavePool(player.user_id);
-        matched_players[player.user_id] = match;
+        // Everyone in the pool has searched, and leaves it when that connection closes.
+        const auto searcher = searchers.find(player.user_id);
+        matched_players.insert_or_assign(
+            player.user_id, MatchedPlayer{match, searcher != searchers.end() ? searcher->second : kServerId});
         match->players.push_back(player.username);
     }
     return *match;
@@ -119,7 +132,7 @@ void ServerMatchmaker::SendMatchmakingResponse(const ClientData& client, const M
                                                const std::string& group, int count) {
     Messaging().SendObject(MessageName::kMatchmaking, client.client_id,
                            MatchmakingResult{match != nullptr, count, group, match ? match->server_url : "",
-                                             match ? match->game_uid : ""});
+                                             match ? tickets.Invite(match->game_uid, client.user_id) : ""});
 }
 
 void ServerMatchmaker::ReceiveMatchmakingList(ClientId client_id, ByteReader& reader) {
@@ -139,9 +152,10 @@ void ServerMatchmaker::ReceiveMatchList(ClientId client_id, ByteReader& reader) 
     if (!request)
         return;
     MatchList list;
-    for (const auto& [user_id, match] : matched_players) {
-        if (request->username.empty() || Contains(match->players, request->username))
-            list.items.push_back({match->group, request->username, match->game_uid, match->server_url});
+    for (const auto& [user_id, matched] : matched_players) {
+        const MatchData& match = *matched.match;
+        if (request->username.empty() || Contains(match.players, request->username))
+            list.items.push_back({match.group, request->username, match.game_uid, match.server_url});
     }
     Messaging().SendObject(MessageName::kMatchList, client_id, list);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/instances.h"
+#include "server/seat_tickets.h"
 #include "server/server_front.h"
 
 namespace Vyrmane::Server {
@@ -29,11 +30,14 @@ struct MatchData {
 
 /// Pairs players who ask for the same group and size and whose ratings are close; the longer one searches,
 /// the less close they need be. Clients ask again every few seconds, and that is how a partner learns of a
-/// match.
+/// match. The searches in one name belong to the connection that first searched in it, for as long as that
+/// lasts: no other can cancel them or hear of their match.
 class ServerMatchmaker : public ServerFront, public Single<ServerMatchmaker> {
 public:
-    /// Matches are spread over `servers`; without any, the clients use the server that they know.
-    explicit ServerMatchmaker(std::vector<std::string> servers = {}) : servers(std::move(servers)) {}
+    /// Matches are spread over `servers`; without any, the clients use the server that they know. The match
+    /// servers that hold the secret of `tickets` seat only the players of a match who were told of it here.
+    explicit ServerMatchmaker(std::vector<std::string> servers = {}, SeatTickets tickets = {})
+        : servers(std::move(servers)), tickets(std::move(tickets)) {}
 
     /// Stops offering a match, to its players and to those who would watch.
     void EndMatch(const std::string& uid);
@@ -57,9 +61,17 @@ private:
     const MatchData& FormMatch(const std::vector<MatchPlayerData>& players);
     void LeavePool(const std::string& user_id);
 
+    /// A player's last match, and the connection that searched for it: the only one that is told of it.
+    struct MatchedPlayer {
+        std::shared_ptr<MatchData> match;
+        ClientId client_id;
+    };
+
     std::vector<std::string> servers;
-    std::vector<MatchPlayerData> matchmaking_players;                   ///< The pool, longest waiting first.
-    std::map<std::string, std::shared_ptr<MatchData>> matched_players;  ///< By user id.
+    SeatTickets tickets;
+    std::vector<MatchPlayerData> matchmaking_players;      ///< The pool, longest waiting first.
+    std::map<std::string, MatchedPlayer> matched_players;  ///< By user id.
+    std::map<std::string, ClientId> searchers;             ///< By user id: whose searches those are.
     float matchmake_timer = 0;
 };
 

@@ -27,8 +27,10 @@ constexpr double kPatienceSeconds = 300;
 
 enum class Role { Player, Watcher, Returner };
 
-/// Finds its match through the matchmaker, plays or watches it to the end, and prints what it saw.
-int RunGame(std::uint16_t port, const std::string& name, Role role, const std::string& go_file) {
+/// Finds its match through the matchmaker, plays or watches it to the end, and prints what it saw. A player
+/// keeps what it was told in `told_file`, from which a returner takes it.
+int RunGame(std::uint16_t port, const std::string& name, Role role, const std::string& go_file,
+            const std::string& told_file = "") {
     TestApp app;
     LoadFixtureContent();
     RegisterWindowlessScenes();
@@ -47,9 +49,13 @@ int RunGame(std::uint16_t port, const std::string& name, Role role, const std::s
     matchmaker.onMatchList.Add(&app, [&](const MatchList& list) { uid = list.items.at(0).game_uid; });
     if (role == Role::Player)
         matchmaker.StartMatchmaking("u_test", 2);
-    else
+    else if (role == Role::Watcher)
         matchmaker.RefreshMatchList("b");
+    else
+        uid = Files::Read(told_file).value.value_or("");
     app.PollUntil([&] { return !uid.empty(); });
+    if (role == Role::Player && !told_file.empty() && !Files::Write(told_file, AsBytes(uid)))
+        return 1;
 
     launch.game_settings.game_type = role == Role::Watcher ? GameType::Observer : GameType::Multiplayer;
     launch.player_settings.deck = UserDeckData(*GameplayData::Get().share_deck);
@@ -76,8 +82,9 @@ Server::ServerManager& StartServer(TestApp& app, std::uint16_t port, int hp_star
     GameplayData::Edit().hp_start = hp_start;
     NetworkData::Get().port = port;
     SceneObject& object = SceneObject::Create("Server");
-    auto& server = object.Add<Server::ServerManager>("server", "");
-    object.Add<Server::ServerMatchmaker>();
+    const Server::SeatTickets tickets(Server::SeatTickets::MakeSecret());
+    auto& server = object.Add<Server::ServerManager>("server", "", tickets);
+    object.Add<Server::ServerMatchmaker>(std::vector<std::string>{}, tickets);
     app.Step();
     return server;
 }
@@ -87,9 +94,9 @@ TEST(OnlineMatch, TwoFindEachOtherOneIsKilledAndReturnsAndAThirdWatchesToTheEnd)
     const TempDir signals;
     const auto file = [&](const char* name) { return Files::Join(signals.Path(), name); };
     ChildProcess a([&] { return RunGame(port, "a", Role::Player, file("players")); });
-    ChildProcess b([&] { return RunGame(port, "b", Role::Player, file("players")); });
+    ChildProcess b([&] { return RunGame(port, "b", Role::Player, file("players"), file("told")); });
     ChildProcess watcher([&] { return RunGame(port, "c", Role::Watcher, file("watcher")); });
-    ChildProcess b_again([&] { return RunGame(port, "b", Role::Returner, file("returner")); });
+    ChildProcess b_again([&] { return RunGame(port, "b", Role::Returner, file("returner"), file("told")); });
 
     TestApp app;
     Server::ServerManager& server = StartServer(app, port, 8);

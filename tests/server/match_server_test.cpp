@@ -88,6 +88,40 @@ TEST_F(MatchServer, AStrangerInAConnectedPlayersNameGetsNoSeatAndTheMatchPlaysTo
     EXPECT_TRUE(stranger.codes.empty());
 }
 
+TEST_F(MatchServer, WatchingOrAskingAgainCostsThePlayersNothing) {
+    auto [active, waiting] = StartMatch("m");
+    Sync(active);
+    Sync(waiting);
+    const int active_states = active.Count(GameAction::RefreshAll);
+    const int waiting_states = waiting.Count(GameAction::RefreshAll);
+
+    RawClient& watcher = Join("c", "m", 2, /*observer=*/true);
+    EXPECT_EQ(watcher.seat, -1);
+    for (int i = 0; i < 200; ++i) {
+        watcher.Join("m", 2, /*observer=*/true);
+        watcher.Join("m");
+        active.Send(MessageName::kConnect, MsgPlayerConnect{active.user_id, active.name, "m", 2, false});
+        active.Send(MessageName::kConnect, MsgPlayerConnect{active.user_id, active.name, "m", 2, true});
+    }
+    for (RawClient* client : {&watcher, &active, &waiting})
+        Sync(*client);
+    EXPECT_EQ(active.Count(GameAction::RefreshAll), active_states);
+    EXPECT_EQ(waiting.Count(GameAction::RefreshAll), waiting_states);
+    EXPECT_EQ(active.Count(GameAction::Connected) + watcher.Count(GameAction::Connected), 2);
+
+    // The watcher follows the match, and a seat taken again is news to all but the one who takes it.
+    active.Act(GameAction::EndTurn);
+    ASSERT_TRUE(app.PollUntil([&] { return watcher.Count(GameAction::NewTurn) == 1; }));
+    Quit(waiting);
+    Sync(active);
+    const int states_before_return = active.Count(GameAction::RefreshAll);
+    RawClient& returned = Join(waiting.name, "m");
+    Sync(active);
+    EXPECT_EQ(returned.seat, waiting.seat);
+    EXPECT_EQ(active.Count(GameAction::RefreshAll), states_before_return + 1);
+    EXPECT_EQ(returned.Count(GameAction::RefreshAll), 0);
+}
+
 TEST_F(MatchServer, TheFirstSettingsOfAMatchHold) {
     RawClient& first = Join("a", "m");
     RawClient& second = Join("b", "m");
@@ -97,6 +131,15 @@ TEST_F(MatchServer, TheFirstSettingsOfAMatchHold) {
     ranked.game_mode = GameMode::Ranked;
     first.Act(GameAction::GameSettings, ranked);
     Sync(first);
+
+    // Each player draws an arena of their own, and may have a level left from an adventure.
+    GameSettings elsewhere = ranked;
+    elsewhere.scene = "Arena2";
+    elsewhere.level = "level_3";
+    second.Act(GameAction::GameSettings, elsewhere);
+    Sync(second);
+    EXPECT_TRUE(State("m").settings == ranked);
+    EXPECT_EQ(app.log.Problems(), "");
 
     GameSettings solo = ranked;
     solo.game_type = GameType::Solo;

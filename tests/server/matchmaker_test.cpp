@@ -61,14 +61,91 @@ TEST_F(Matchmaker, ThePartnerLearnsOfTheMatchUntilItIsDropped) {
     const MatchmakingResult formed = Ask(b, Request("哪吒-杨戬", 0, 2));
     EXPECT_TRUE(formed.game_uid.starts_with("哪吒"));
     EXPECT_EQ(formed.server_url, "arena.example");
-    EXPECT_EQ(Ask(a, Request("哪吒-杨戬", 0, 2, /*refresh=*/true)).game_uid, formed.game_uid);
+    EXPECT_EQ(Server::SeatTickets::MatchUid(Ask(a, Request("哪吒-杨戬", 0, 2, /*refresh=*/true)).game_uid),
+              Server::SeatTickets::MatchUid(formed.game_uid));
     EXPECT_EQ(CountMatchesOf(a, "b"), 2U);
     EXPECT_EQ(CountMatchesOf(a, "c"), 0U);
 
-    Quit(Join("a", formed.game_uid));
+    Quit(Join("a", Ask(a, Request("哪吒-杨戬", 0, 2, /*refresh=*/true)).game_uid));
     app.Advance(31);
     EXPECT_EQ(CountMatchesOf(a, "b"), 0U);
     EXPECT_FALSE(Ask(a, Request("哪吒-杨戬", 0, 2, /*refresh=*/true)).success);
+}
+
+TEST_F(Matchmaker, AMatchedSeatGoesOnlyToThePlayerWhoWasToldOfIt) {
+    RawClient& alice_searching = Connect("alice");
+    RawClient& bob_searching = Connect("bob");
+    Ask(alice_searching, Request("", 0, 9));
+    const MatchmakingResult bobs = Ask(bob_searching, Request("", 0, 9));
+    ASSERT_TRUE(bobs.success);
+
+    // A stranger reads all that is listed, says hello as Alice and is the first at the match.
+    RawClient& stranger = Connect("alice");
+    ASSERT_EQ(CountMatchesOf(stranger, "alice"), 2U);
+    const std::string uid = stranger.matches->items[0].game_uid;
+    EXPECT_EQ(uid, Server::SeatTickets::MatchUid(bobs.game_uid));
+    for (const std::string& guess : {uid, bobs.game_uid, uid + "#AAAAAAAAAAAAAAAA"})
+        stranger.Join(guess);
+    Sync(stranger);
+    EXPECT_TRUE(stranger.codes.empty());
+    EXPECT_EQ(server->CountGames(), 0U);
+
+    // Alice hears of the match from her own connection and sits down with what she was told.
+    const MatchmakingResult alices = Ask(alice_searching, Request("", 0, 9, /*refresh=*/true));
+    ASSERT_TRUE(alices.success);
+    EXPECT_EQ(Server::SeatTickets::MatchUid(alices.game_uid), uid);
+    EXPECT_NE(alices.game_uid, bobs.game_uid);
+    RawClient& alice = Join("alice", alices.game_uid);
+    RawClient& bob = Join("bob", bobs.game_uid);
+    RawClient& friend_of_bob = Join("carol", uid, 2, /*observer=*/true);
+    EXPECT_EQ(alice.seat, 0);
+    EXPECT_EQ(bob.seat, 1);
+    EXPECT_EQ(friend_of_bob.seat, -1);
+
+    stranger.Join(uid);
+    alice.GetReady();
+    bob.GetReady();
+    ASSERT_TRUE(app.PollUntil([&] { return State(uid).HasStarted(); }));
+    stranger.Act(GameAction::Resign);
+    Sync(stranger);
+    EXPECT_FALSE(State(uid).HasEnded());
+    bob.Act(GameAction::Resign);
+    ASSERT_TRUE(app.PollUntil([&] { return friend_of_bob.winner.has_value(); }));
+    EXPECT_EQ(friend_of_bob.winner, alice.seat);
+    EXPECT_TRUE(stranger.codes.empty());
+
+    // Nothing that others can read holds a ticket.
+    EXPECT_EQ(friend_of_bob.GetState()->game_uid + friend_of_bob.GetState()->settings.game_uid, uid + uid);
+    for (const MatchmakingResult& told : {alices, bobs})
+        EXPECT_FALSE(app.log.Contains(Server::SeatTickets::Split(told.game_uid).ticket));
+}
+
+TEST_F(Matchmaker, ASearchBelongsToTheConnectionThatStartedIt) {
+    RawClient& carol = Connect("carol");
+    RawClient& dave = Connect("dave");
+    RawClient& stranger = Connect("carol");
+    Ask(carol, Request("", 0, 9));
+    Ask(stranger, Request("", 0, 9));
+    EXPECT_TRUE(stranger.results.empty()) << "nobody else searches in her name while she does";
+
+    const MatchmakingResult daves = Ask(dave, Request("", 0, 9));
+    ASSERT_TRUE(daves.success);
+    app.Advance(21);  // long enough for the pool to be emptied
+    for (const bool refresh : {false, true}) {
+        Ask(stranger, Request("", 0, 9, refresh));
+        EXPECT_TRUE(stranger.results.empty()) << refresh;
+    }
+    const MatchmakingResult carols = Ask(carol, Request("", 0, 9, /*refresh=*/true));
+    ASSERT_TRUE(carols.success) << "her pairing is not cancelled";
+    EXPECT_EQ(Server::SeatTickets::MatchUid(carols.game_uid), Server::SeatTickets::MatchUid(daves.game_uid));
+    stranger.Join(Server::SeatTickets::MatchUid(carols.game_uid));
+    EXPECT_EQ(Join("carol", carols.game_uid).seat, 0);
+    EXPECT_TRUE(stranger.codes.empty());
+
+    // Once her connection has gone, the name is free again, but her match is not told to another.
+    Quit(carol);
+    EXPECT_EQ(Ask(stranger, Request("", 0, 9, /*refresh=*/true)).players, 1);
+    EXPECT_FALSE(stranger.results.back().success);
 }
 
 TEST_F(Matchmaker, NobodySearchesUnderAnotherName) {

@@ -19,6 +19,8 @@ namespace Vyrmane::Testing {
 /// A dedicated server and its peers in one process, on real sockets and a stepped clock.
 class ServerFixture : public testing::Test {
 protected:
+    static constexpr const char* kMatchSecret = "what only the servers know";
+
     ~ServerFixture() override {
         VyrNetwork::Get().Disconnect();
         for (RawClient& client : clients)
@@ -31,8 +33,9 @@ protected:
         NetworkData::Get().port = 0;
         SceneObject& object = SceneObject::Create("Server");
         object.Add<ApiClient>(/*is_server=*/true);
-        server = &object.Add<Server::ServerManager>("server", "secret");
-        object.Add<Server::ServerMatchmaker>(std::vector<std::string>{"arena.example"});
+        const Server::SeatTickets tickets(kMatchSecret);
+        server = &object.Add<Server::ServerManager>("server", "secret", tickets);
+        object.Add<Server::ServerMatchmaker>(std::vector<std::string>{"arena.example"}, tickets);
         app.Step();
     }
 

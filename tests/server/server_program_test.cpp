@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/data_loader.h"
+#include "server/seat_tickets.h"
 #include "support/backend/stub_backend.h"
 #include "support/match/raw_client.h"
 #include "support/platform/child_process.h"
@@ -18,14 +19,20 @@ TEST(ServerProgram, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
     ChildProcess running("vyrmane-server", {"--port", port});
     ASSERT_TRUE(app.PollUntil([&] { return running.HasPrinted("Local authentication: True"); }));
 
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--port", port}, "Cannot open port"},
-        {{"--port", "99999"}, "--port"},
-        {{"--role", "referee"}, "--role"},
-        {{"--accounts", "api"}, "VYRMANE_SERVER_PASSWORD"},
+    const struct {
+        std::vector<std::string> arguments, environment;
+        const char* reason;
+    } cases[] = {
+        {{"--port", port}, {}, "Cannot open port"},
+        {{"--port", "99999"}, {}, "--port"},
+        {{"--role", "referee"}, {}, "--role"},
+        {{"--accounts", "api"}, {}, "VYRMANE_SERVER_PASSWORD"},
+        {{"--role", "match"},
+         {"VYRMANE_MATCH_SECRET=short"},
+         "VYRMANE_MATCH_SECRET must be at least 16 bytes"},
     };
-    for (const auto& [arguments, reason] : cases) {
-        ChildProcess failing("vyrmane-server", arguments);
+    for (const auto& [arguments, environment, reason] : cases) {
+        ChildProcess failing("vyrmane-server", arguments, environment);
         ASSERT_TRUE(app.PollUntil([&] { return failing.ExitCode().has_value(); }));
         EXPECT_NE(failing.ExitCode(), 0);
         EXPECT_TRUE(failing.HasPrinted(reason)) << failing.Output();
@@ -37,6 +44,7 @@ TEST(ServerProgram, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
 
     ChildProcess interrupted("vyrmane-server", {"--port", port, "--role", "matchmaker"});
     ASSERT_TRUE(app.PollUntil([&] { return interrupted.HasPrinted("Start Server Port"); }));
+    EXPECT_TRUE(interrupted.HasPrinted("VYRMANE_MATCH_SECRET is not set")) << interrupted.Output();
     interrupted.Signal(SIGINT);
     ASSERT_TRUE(app.PollUntil([&] { return interrupted.ExitCode().has_value(); }));
     EXPECT_EQ(interrupted.ExitCode(), 0) << interrupted.Output();
@@ -51,15 +59,18 @@ TEST(ServerProgram, AMatchmakerAndAGameServerRunApartAndTheMatchIsReportedOnce) 
     backend.AddUser("a", "x");
     backend.AddUser("b", "x");
 
+    const std::string secret = "VYRMANE_MATCH_SECRET=the same for the lobby and the arena";
     const std::uint16_t lobby_port = FreeUdpPort();
-    ChildProcess lobby("vyrmane-server", {"--role", "matchmaker", "--port", std::to_string(lobby_port),
-                                          "--game-server", "localhost"});
+    ChildProcess lobby(
+        "vyrmane-server",
+        {"--role", "matchmaker", "--port", std::to_string(lobby_port), "--game-server", "localhost"},
+        {secret});
     ASSERT_TRUE(WaitUntilListening(app, lobby));
     const std::uint16_t arena_port = FreeUdpPort();
     ChildProcess arena("vyrmane-server",
                        {"--role", "match", "--port", std::to_string(arena_port), "--accounts", "api",
                         "--api-url", backend.Url()},
-                       {"VYRMANE_SERVER_USER=referee", "VYRMANE_SERVER_PASSWORD=s3cret"});
+                       {"VYRMANE_SERVER_USER=referee", "VYRMANE_SERVER_PASSWORD=s3cret", secret});
     ASSERT_TRUE(app.PollUntil([&] { return arena.HasPrinted("API authentication: True"); }))
         << arena.Output();
 
@@ -67,18 +78,25 @@ TEST(ServerProgram, AMatchmakerAndAGameServerRunApartAndTheMatchIsReportedOnce) 
     RawClient seeker_b(lobby_port, "b");
     RawClient a(arena_port, "a");
     RawClient b(arena_port, "b");
-    for (RawClient* client : {&seeker_a, &seeker_b, &a, &b})
+    RawClient stranger(arena_port, "a");
+    for (RawClient* client : {&seeker_a, &seeker_b, &a, &b, &stranger})
         ASSERT_TRUE(app.PollUntil([&] { return client->IsConnected(); }));
-    for (RawClient* seeker : {&seeker_a, &seeker_b}) {
-        seeker->Send(MessageName::kMatchmaking,
-                     MsgMatchmaking{seeker->name, seeker->name, "", 2, 0, false, 2});
-        ASSERT_TRUE(app.PollUntil([&] { return !seeker->results.empty(); }));
-    }
+    seeker_a.Send(MessageName::kMatchmaking, MsgMatchmaking{"a", "a", "", 2, 0, false, 2});
+    seeker_b.Send(MessageName::kMatchmaking, MsgMatchmaking{"b", "b", "", 2, 0, false, 2});
+    ASSERT_TRUE(app.PollUntil([&] { return !seeker_b.results.empty(); }));
+    seeker_a.Send(MessageName::kMatchmaking, MsgMatchmaking{"a", "a", "", 2, 0, true, 2});
+    ASSERT_TRUE(app.PollUntil([&] { return seeker_a.results.size() == 2; }));
     const MatchmakingResult match = seeker_b.results[0];
     EXPECT_EQ(match.server_url, "localhost");
 
+    // The stranger in a's name is there first, with the uid that anyone can list.
+    const std::string uid = Server::SeatTickets::MatchUid(match.game_uid);
+    stranger.Join(uid);
+    stranger.GetReady();
+    a.Join(seeker_a.results[1].game_uid);
+    b.Join(match.game_uid);
     for (RawClient* player : {&a, &b}) {
-        player->Join(match.game_uid);
+        ASSERT_TRUE(app.PollUntil([&] { return player->seat.has_value(); })) << arena.Output();
         player->GetReady();
     }
     ASSERT_TRUE(app.PollUntil([&] { return backend.GetMatches().size() == 1; })) << arena.Output();
@@ -87,8 +105,13 @@ TEST(ServerProgram, AMatchmakerAndAGameServerRunApartAndTheMatchIsReportedOnce) 
     ASSERT_TRUE(app.PollUntil([&] { return b.winner && backend.GetMatches()[0].completed; }));
     EXPECT_EQ(b.winner, b.seat);
     EXPECT_EQ(backend.GetMatches()[0].winner, "b");
+    EXPECT_EQ(backend.GetMatches()[0].tid, uid);
     EXPECT_EQ(backend.GetRequests("/matches").size(), 2U);
     EXPECT_FALSE(arena.HasPrinted("s3cret"));
+    for (const MatchmakingResult& told : {match, seeker_a.results[1]})
+        EXPECT_FALSE(arena.HasPrinted(Server::SeatTickets::Split(told.game_uid).ticket));
+    EXPECT_FALSE(stranger.seat);
+    EXPECT_TRUE(stranger.codes.empty());
 }
 
 }  // namespace

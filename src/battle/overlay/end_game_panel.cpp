@@ -10,6 +10,7 @@
 #include "client/reward_manager.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "server/seat_tickets.h"
 
 namespace Vyrmane::UI {
 namespace {
@@ -87,8 +88,8 @@ Task<> EndGamePanel::RequestRewards() {
     const GameSettings settings = GameClient::Launch().game_settings;
     if (ApiClient* api = ApiClient::Get(); api && settings.IsOnline()) {
         const std::string username = api->username;
-        const WebResponse response =
-            co_await api->SendGetRequest(ApiClient::Url("/matches/", settings.game_uid));
+        const WebResponse response = co_await api->SendGetRequest(
+            ApiClient::Url("/matches/", Server::SeatTickets::MatchUid(settings.game_uid)));
         if (response.success) {
             reward_loaded = true;
             for (const MatchDataResponse& entry : ApiTool::JsonToValue<MatchResponse>(response.data).udata) {

@@ -13,6 +13,7 @@
 #include "menu/hub/signed_in_user.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "server/seat_tickets.h"
 #include "tools/game_tool.h"
 
 namespace Vyrmane::UI {
@@ -125,7 +126,8 @@ void MainMenu::OnMatchmakingDone(const MatchmakingResult* result) {
         MatchmakingPanel::Get()->SetCount(result->players);
         return;
     }
-    Log::Info("Matchmaking found: True {}/{}", result->server_url, result->game_uid);
+    Log::Info("Matchmaking found: True {}/{}", result->server_url,
+              Server::SeatTickets::MatchUid(result->game_uid));
     StartGame(GameType::Multiplayer, result->game_uid, result->server_url);
 }
 
