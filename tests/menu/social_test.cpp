@@ -10,6 +10,7 @@
 #include "menu/social/player_panel.h"
 #include "menu_fixture.h"
 #include "platform/dates.h"
+#include "server/seat_tickets.h"
 #include "support/match/raw_client.h"
 #include "support/platform/child_process.h"
 
@@ -161,7 +162,9 @@ TEST_F(Social, AChallengeMeetsTheFriendWhoChallengesBack) {
         match = Search(bob, "bob-alice");
     }
     ASSERT_TRUE(WaitFor([] { return SceneNav::GetCurrentScene() != "Menu"; }));
-    EXPECT_EQ(Client::GameClient::Launch().game_settings.game_uid, match.game_uid);
+    const std::string& told = Client::GameClient::Launch().game_settings.game_uid;
+    EXPECT_EQ(Server::SeatTickets::MatchUid(told), Server::SeatTickets::MatchUid(match.game_uid));
+    EXPECT_NE(told, match.game_uid) << "each is told a ticket of their own";
 }
 
 TEST_F(Social, AFriendsMatchCanBeWatched) {
@@ -174,7 +177,7 @@ TEST_F(Social, AFriendsMatchCanBeWatched) {
     game.Tap("FriendLine/watch");
     ASSERT_TRUE(WaitFor([] { return SceneNav::GetCurrentScene() != "Menu"; }));
     const Client::MatchLaunch& launch = Client::GameClient::Launch();
-    EXPECT_EQ(launch.game_settings.game_uid, match.game_uid);
+    EXPECT_EQ(launch.game_settings.game_uid, Server::SeatTickets::MatchUid(match.game_uid));
     EXPECT_EQ(launch.game_settings.game_type, GameType::Observer);
     EXPECT_EQ(launch.observe_user, "bob");
 }
