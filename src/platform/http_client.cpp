@@ -122,6 +122,11 @@ HttpFailure Classify(CURLcode outcome) {
             return HttpFailure::Aborted;
         case CURLE_WRITE_ERROR:
             return HttpFailure::TooLarge;
+        // The connection was made: an empty reply, or a reset while sending or receiving.
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return HttpFailure::NoReply;
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_PARTIAL_FILE:
         case CURLE_BAD_CONTENT_ENCODING:

@@ -22,6 +22,7 @@ enum class HttpFailure {
     None,      ///< A 2xx reply.
     Status,    ///< A whole reply with another status.
     Connect,   ///< No exchange with the server: its name, its address, the secure channel, the URL.
+    NoReply,   ///< The server took the connection, then ended or reset it without a reply.
     Timeout,   ///< The request's own time-out.
     Aborted,   ///< `Abort`, or the end of the program.
     TooLarge,  ///< A body beyond `Http::kMaxBodyBytes`.

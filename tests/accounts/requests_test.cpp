@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +14,60 @@ namespace Vyrmane::Testing {
 namespace {
 
 using Requests = WebTest;
+
+/// A bare listener on loopback: the test plays the server by hand, down to how it hangs up.
+class RawServer {
+public:
+    RawServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(listening, generic, size) != 0 || listen(listening, 1) != 0 ||
+            getsockname(listening, generic, &size) != 0)
+            throw std::runtime_error("no listener on loopback");
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    RawServer(const RawServer&) = delete;
+    RawServer& operator=(const RawServer&) = delete;
+    ~RawServer() {
+        Close();
+        close(listening);
+    }
+
+    bool Accept(TestApp& app) {
+        return app.PollUntil([&] { return (connection = accept(listening, nullptr, nullptr)) >= 0; });
+    }
+
+    /// The request's line and headers.
+    std::string ReadHead(TestApp& app) {
+        std::string head;
+        app.PollUntil([&] {
+            char bytes[1024];
+            const ssize_t count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
+            head.append(bytes, std::max<ssize_t>(count, 0));
+            return head.find("\r\n\r\n") != head.npos;
+        });
+        return head;
+    }
+
+    /// A reset ends the connection at once, as a crashed or refusing server does, in place of an orderly end.
+    void Close(bool reset = false) {
+        if (connection < 0)
+            return;
+        if (reset) {
+            const linger abrupt{.l_onoff = 1, .l_linger = 0};
+            setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        }
+        close(std::exchange(connection, -1));
+    }
+
+    const std::string& Url() const { return url; }
+
+private:
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int connection = -1;
+    std::string url;
+};
 
 Game MakeGame(GameType type) {
     Game game("m1", 2);
@@ -169,22 +227,42 @@ TEST_F(Requests, AStallIsAbortedAfterTenSecondsAndBusyCountsEveryRequest) {
 
 // Read from a bare socket, because the listener drops a header without a value.
 TEST_F(Requests, WithoutALoginTheAuthorizationHeaderIsSentEmpty) {
-    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listening, generic, size), 0);
-    ASSERT_EQ(listen(listening, 1), 0);
-    ASSERT_EQ(getsockname(listening, generic, &size), 0);
+    RawServer server;
+    api->SendGetRequest(server.Url());
+    ASSERT_TRUE(server.Accept(app));
+    const std::string head = server.ReadHead(app);
+    EXPECT_NE(head.find("\r\nAuthorization:\r\n"), std::string::npos) << head;
+}
 
-    api->SendGetRequest("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
-    int connection = -1;
-    char head[1024] = {};
-    EXPECT_TRUE(app.PollUntil([&] { return (connection = accept(listening, nullptr, nullptr)) >= 0; }));
-    EXPECT_TRUE(app.PollUntil([&] { return recv(connection, head, sizeof head - 1, MSG_DONTWAIT) > 0; }));
-    EXPECT_NE(std::string_view(head).find("\r\nAuthorization:\r\n"), std::string_view::npos) << head;
-    close(connection);
-    close(listening);
+// "Cannot connect" would send the player to check their own network for what is the server's fault.
+TEST_F(Requests, AServerThatHangsUpWithoutAReplyWasReachedButDidNotAnswer) {
+    const struct {
+        const char* server;
+        bool reads_the_request;
+        bool resets;
+        std::string detail;
+    } cases[] = {
+        // Whether the request is already in when the server closes decides between the next two details.
+        {"closes at once", false, false, ""},
+        {"reads the request and closes", true, false, "Server returned nothing"},
+        {"reads the request and resets", true, true, "Failure when receiving data from the peer"},
+    };
+    for (const auto& [what, reads_the_request, resets, detail] : cases) {
+        SCOPED_TRACE(what);
+        RawServer server;
+        const auto task = api->SendGetRequest(server.Url());
+        ASSERT_TRUE(server.Accept(app));
+        if (reads_the_request)
+            EXPECT_NE(server.ReadHead(app), "");
+        server.Close(resets);
+        const WebResponse response = Await(task);
+        EXPECT_FALSE(response.success);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_EQ(response.error, "服务器没有回复");
+        EXPECT_EQ(api->GetLastError(), "服务器没有回复");
+        EXPECT_TRUE(app.log.Contains("GET " + server.Url() + ": " + detail)) << "the log keeps the detail";
+        EXPECT_FALSE(api->IsBusy());
+    }
 }
 
 TEST_F(Requests, ARequestOutlivesItsClient) {

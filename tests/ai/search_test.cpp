@@ -88,6 +88,38 @@ TEST_F(Search, SeesTheOpponentsLethalReplyComing) {
     EXPECT_EQ(Best().target_uid, threat->uid);
 }
 
+TEST_F(Search, TakesTheOpponentsWorstReplyThoughItIsNotItsBestScored) {
+    // Left alive, the archer's plain attack on the AI's seat scores above its shot, but only the shot kills.
+    // So the reply that decides is one that the opponent tries after others.
+    const Card* threat = PutOnBoard("archer", {1, 1, 1});
+    Card* prize = PutOnBoard("giant", {2, 1, 1});
+    prize->damage = 12;
+    prize->AddStatus(StatusType::Paralysed, 0, 0);
+    Put("bolt", 0);
+    FillDeck();
+    Seat(0).hp = 2;
+
+    EXPECT_EQ(Best().target_uid, threat->uid);
+
+    // The tree shows why: after the giant is killed, the shot is a later reply than the attack.
+    const auto child_where = [](const NodeState& node, auto is_wanted) -> const NodeState& {
+        const auto found = std::ranges::find_if(node.childs, is_wanted);
+        EXPECT_NE(found, node.childs.end());
+        return found == node.childs.end() ? node : **found;
+    };
+    const NodeState& greedy = child_where(
+        *ai.GetFirst(), [&](const NodeState* node) { return node->last_action.target_uid == prize->uid; });
+    const NodeState& reply = child_where(
+        greedy, [](const NodeState* node) { return node->last_action.type == GameAction::EndTurn; });
+    ASSERT_GE(reply.childs.size(), 2U);
+    const AIAction& first_reply = reply.childs.front()->last_action;
+    EXPECT_EQ(first_reply.type, GameAction::AttackPlayer);
+    EXPECT_GT(first_reply.score, reply.best_child->last_action.score);
+    EXPECT_EQ(reply.best_child->last_action.type, GameAction::CastAbility);
+    EXPECT_TRUE(AIHeuristic::IsWin(reply));
+    EXPECT_LT(reply.hvalue, 0);
+}
+
 TEST_F(Search, HealsOnlyTheBadlyHurt) {
     LoadShippedContent();
     Card* patient = PutOnBoard("kuafu", {1, 1, 0});

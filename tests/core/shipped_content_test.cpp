@@ -1,9 +1,11 @@
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "core/content/asset_data.h"
+#include "core/content/card_attributes.h"
 #include "core/content/cosmetics.h"
 #include "core/content/data_loader.h"
 #include "core/content/gameplay_data.h"
@@ -11,6 +13,7 @@
 #include "core/content/pack_data.h"
 #include "core/rules/game_logic.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "support/platform/test_app.h"
 
 namespace Vyrmane {
@@ -80,6 +83,21 @@ TEST_F(ShippedContent, TextsStateTheNumbersOfTheirAbilities) {
             ExpectNumbersIn(card->text, *ability);
         }
     }
+}
+
+// A board card's badges show one character of each title, and a card may carry any trait and status at once.
+TEST_F(ShippedContent, EveryTraitAndStatusBadgeHasACharacterOfItsOwn) {
+    std::map<std::string, std::string> badges;
+    const auto add = [&](const std::string& title) {
+        if (title.empty()) {
+            return;
+        }
+        const auto [kept, added] = badges.emplace(Texts::Prefix(title, 1), title);
+        EXPECT_TRUE(added) << title << " and " << kept->second << " show the same badge";
+    };
+    std::ranges::for_each(TraitData::GetAll(), [&](const TraitData* trait) { add(trait->title); });
+    std::ranges::for_each(StatusData::GetAll(), [&](const StatusData* status) { add(status->title); });
+    EXPECT_GE(badges.size(), 20U);
 }
 
 TEST_F(ShippedContent, DecksLevelsAndPacksArePlayable) {

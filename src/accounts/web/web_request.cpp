@@ -29,6 +29,8 @@ std::string DescribeFailure(const HttpResponse& reply) {
             return fmt::format("服务器回复异常（{}）", reply.status);
         case HttpFailure::Connect:
             return "无法连接服务器";
+        case HttpFailure::NoReply:
+            return "服务器没有回复";
         case HttpFailure::Timeout:
             return "连接服务器超时";
         case HttpFailure::Aborted:

@@ -29,8 +29,8 @@ TEST_F(Views, ACardShowsItsTraitsStatusesAndArmourWhileItHasThem) {
     std::string letters;
     for (const Text* text : Get("status_group").GetObject().FindAllInChildren<Text>())
         letters += text->GetText();
-    EXPECT_EQ(letters, TraitData::Get("ghost")->title.substr(0, 3) + "护护飞");
-    EXPECT_EQ(BoardCard::Get(uid)->GetStatusText(), "护甲 2, 护盾 3, 飞行, 践踏");
+    EXPECT_EQ(letters, TraitData::Get("ghost")->title.substr(0, 3) + "护屏飞");
+    EXPECT_EQ(BoardCard::Get(uid)->GetStatusText(), "护甲 2, 屏障 3, 飞行, 践踏");
     EXPECT_EQ(TextOf("BoardCard/armor"), "2");
     EXPECT_TRUE(IsShown("StatusShield"));
 

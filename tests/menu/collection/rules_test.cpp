@@ -1,5 +1,7 @@
 // The filters, prices, deck limits and pack draws, on a small catalogue of their own.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/content/data_loader.h"
@@ -115,6 +117,36 @@ TEST_F(CollectionRules, ADraftHoldsWhatIsOwnedUpToTheLimit) {
     EXPECT_EQ(deck.cards, (std::vector<UserCardData>{
                               {"c", "plain", 1}, {"a", "plain", 2}, {"b", "plain", 1}, {"b", "foil", 1}}));
     EXPECT_EQ(deck.hero, UserCardData("", "plain", 1));
+}
+
+TEST_F(CollectionRules, TheLimitCountsACardOverAllItsVariants) {
+    GameplayData::Edit().deck_duplicate_max = 2;
+    profile.cards = {{"c", "plain", 3}, {"c", "foil", 3}};
+    const CardData& card = *CardData::Get("c");
+    const std::map<char, const VariantData*> variants = {{'p', VariantData::Get("plain")},
+                                                         {'f', VariantData::Get("foil")}};
+    // The copies of each variant that the first two adds leave, whichever they are.
+    const std::vector<std::pair<std::string, std::vector<UserCardData>>> cases = {
+        {"pp", {{"c", "plain", 2}}},
+        {"pf", {{"c", "plain", 1}, {"c", "foil", 1}}},
+        {"fp", {{"c", "foil", 1}, {"c", "plain", 1}}},
+        {"ff", {{"c", "foil", 2}}},
+    };
+    for (const auto& [order, expected] : cases) {
+        DeckDraft draft;
+        const auto add = [&](char variant) {
+            if (!draft.CanAdd(card, *variants.at(variant), profile))
+                return false;
+            draft.AddDeckCard(card, *variants.at(variant));
+            return true;
+        };
+        for (const char variant : order)
+            EXPECT_TRUE(add(variant)) << order;
+        EXPECT_FALSE(add('p')) << order;
+        EXPECT_FALSE(add('f')) << order;
+        EXPECT_EQ(draft.CountDeckCards(card), 2) << order;
+        EXPECT_EQ(draft.ToDeck("").cards, expected) << order;
+    }
 }
 
 TEST_F(CollectionRules, WeightedDraws) {
