@@ -35,19 +35,17 @@ void GameServer::SetGameSettings(const GameSettings& settings) {
         !AreShortEnough(settings.server_url, settings.game_uid, settings.scene, settings.level))
         return;
     // The first settings are the match's: a later player may not turn a ranked match into another kind. Each
-    // player's own arena, or a level left from an adventure, does not make another match.
-    if (settings_taken) {
-        if (!IsSameKind(settings, game_data->settings)) {
-            Log::Warning("Match {}: other settings refused", game_uid);
-            return;
-        }
-    } else {
+    // player's own arena, or a level left from an adventure, does not make another match, and changes
+    // nothing.
+    if (!settings_taken) {
         settings_taken = true;
         game_data->settings = settings;
         // What a player was told to join may hold a ticket, which is that player's alone.
         game_data->settings.game_uid = game_uid;
+        RefreshAll();
+    } else if (!IsSameKind(settings, game_data->settings)) {
+        Log::Warning("Match {}: other settings refused", game_uid);
     }
-    RefreshAll();
 }
 
 void GameServer::SetPlayerSettings(int player_id, const PlayerSettings& settings) {

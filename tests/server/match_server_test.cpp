@@ -131,31 +131,36 @@ TEST_F(MatchServer, TheFirstSettingsOfAMatchHold) {
     ranked.game_mode = GameMode::Ranked;
     first.Act(GameAction::GameSettings, ranked);
     Sync(first);
+    const int states = first.Count(GameAction::RefreshAll);
 
-    // Each player draws an arena of their own, and may have a level left from an adventure.
+    // Each player draws an arena of their own, and may have a level left from an adventure: the same kind of
+    // match, taken silently, however often it is sent.
     GameSettings elsewhere = ranked;
     elsewhere.scene = "Arena2";
     elsewhere.level = "level_3";
-    second.Act(GameAction::GameSettings, elsewhere);
-    Sync(second);
-    EXPECT_TRUE(State("m").settings == ranked);
-    EXPECT_EQ(app.log.Problems(), "");
-
-    GameSettings solo = ranked;
-    solo.game_type = GameType::Solo;
-    solo.game_mode = GameMode::Casual;
-    const int states = first.Count(GameAction::RefreshAll);
-    second.Act(GameAction::GameSettings, solo);
+    for (int i = 0; i < 50; ++i)
+        second.Act(GameAction::GameSettings, i % 2 ? ranked : elsewhere);
     Sync(second);
     Sync(first);
     EXPECT_TRUE(State("m").settings == ranked);
     EXPECT_EQ(first.Count(GameAction::RefreshAll), states);
-    EXPECT_NE(app.log.Problems().find("Match m: other settings refused"), std::string::npos);
+    EXPECT_EQ(app.log.Problems(), "");
 
-    second.Act(GameAction::GameSettings, ranked);
+    for (const auto& [type, mode] :
+         {std::pair(GameType::Solo, GameMode::Ranked), std::pair(GameType::Multiplayer, GameMode::Casual)}) {
+        GameSettings other = ranked;
+        other.game_type = type;
+        other.game_mode = mode;
+        second.Act(GameAction::GameSettings, other);
+    }
     Sync(second);
     Sync(first);
-    EXPECT_EQ(first.Count(GameAction::RefreshAll), states + 1);
+    EXPECT_TRUE(State("m").settings == ranked);
+    EXPECT_EQ(first.Count(GameAction::RefreshAll), states);
+    const std::string problems = app.log.Problems();
+    EXPECT_NE(problems.find("Match m: other settings refused"),
+              problems.rfind("Match m: other settings refused"))
+        << "both refused, and warned";
 }
 
 TEST_F(MatchServer, UnsoundRequestsToJoinAreDropped) {

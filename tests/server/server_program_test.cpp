@@ -42,9 +42,11 @@ TEST(ServerProgram, SaysWhyItCannotStartAndStopsCleanlyWhenAsked) {
     ASSERT_TRUE(app.PollUntil([&] { return running.ExitCode().has_value(); }));
     EXPECT_EQ(running.ExitCode(), 0) << running.Output();
 
-    ChildProcess interrupted("vyrmane-server", {"--port", port, "--role", "matchmaker"});
-    ASSERT_TRUE(app.PollUntil([&] { return interrupted.HasPrinted("Start Server Port"); }));
-    EXPECT_TRUE(interrupted.HasPrinted("VYRMANE_MATCH_SECRET is not set")) << interrupted.Output();
+    EXPECT_FALSE(running.HasPrinted("VYRMANE_MATCH_SECRET"))
+        << "a process that forms its matches and serves them";
+    ChildProcess interrupted("vyrmane-server", {"--port", port, "--role", "match"});
+    ASSERT_TRUE(app.PollUntil([&] { return interrupted.HasPrinted("Local authentication: True"); }));
+    EXPECT_TRUE(interrupted.HasPrinted("warning VYRMANE_MATCH_SECRET is not set")) << interrupted.Output();
     interrupted.Signal(SIGINT);
     ASSERT_TRUE(app.PollUntil([&] { return interrupted.ExitCode().has_value(); }));
     EXPECT_EQ(interrupted.ExitCode(), 0) << interrupted.Output();
