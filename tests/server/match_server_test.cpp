@@ -318,6 +318,8 @@ TEST_F(MatchServer, AHostilePeerLeavesAnotherMatchUntouched) {
     ASSERT_FALSE(State("foul").HasEnded());
     vandal.Act(GameAction::Resign, MsgInt{random.Range(0, 1000)});
     Sync(vandal);
+    // The hostile actions may have left the engine resolving, and then the resignation waits in the queue.
+    ASSERT_TRUE(app.StepUntil([&] { return State("foul").HasEnded(); }));
     EXPECT_EQ(State("foul").current_player, accomplice.seat);
     EXPECT_EQ(State("fair").current_player, fair_winner);
 }

@@ -45,7 +45,8 @@ protected:
         return client;
     }
 
-    /// Waits until the server has handled all that the client sent, and the client all that came of it.
+    /// Waits until the server has handled all that the client sent, and the client all that came of it. An
+    /// action that reached a match while its engine was resolving has only been queued by then.
     void Sync(RawClient& client) {
         client.waiting.reset();
         client.Send(MessageName::kMatchmakingList, MsgMatchmakingList{});
