@@ -35,6 +35,19 @@ protected:
         }
     }
     AIAction Best() { return *ai.Search(game); }
+
+    /// The AI, at 2 hp, holds a bolt that kills either of two enemies: `threat`, which can strike back, or a
+    /// paralysed giant that is worth more. Gives the giant.
+    Card* FaceAThreatAndAPrize(const Card*& threat, std::string_view threat_id) {
+        threat = PutOnBoard(threat_id, {1, 1, 1});
+        Card* prize = PutOnBoard("giant", {2, 1, 1});
+        prize->damage = 12;
+        prize->AddStatus(StatusType::Paralysed, 0, 0);
+        Put("bolt", 0);
+        FillDeck();
+        Seat(0).hp = 2;
+        return prize;
+    }
     /// The root's candidates, in the order in which they were tried.
     std::vector<std::string> Candidates() {
         ai.Search(game);
@@ -76,29 +89,17 @@ TEST_F(Search, ClearsTheGuardWithASpellToReachThePlayer) {
 }
 
 TEST_F(Search, SeesTheOpponentsLethalReplyComing) {
-    // Either enemy can be killed, and the paralysed giant is worth more, but only the soldier can strike
-    // back.
-    const Card* threat = PutOnBoard("soldier", {1, 1, 1});
-    Card* prize = PutOnBoard("giant", {2, 1, 1});
-    prize->damage = 12;
-    prize->AddStatus(StatusType::Paralysed, 0, 0);
-    Put("bolt", 0);
-    FillDeck();
-    Seat(0).hp = 2;
+    // Only the soldier can strike back.
+    const Card* threat = nullptr;
+    FaceAThreatAndAPrize(threat, "soldier");
     EXPECT_EQ(Best().target_uid, threat->uid);
 }
 
 TEST_F(Search, TakesTheOpponentsWorstReplyThoughItIsNotItsBestScored) {
     // Left alive, the archer's plain attack on the AI's seat scores above its shot, but only the shot kills.
     // So the reply that decides is one that the opponent tries after others.
-    const Card* threat = PutOnBoard("archer", {1, 1, 1});
-    Card* prize = PutOnBoard("giant", {2, 1, 1});
-    prize->damage = 12;
-    prize->AddStatus(StatusType::Paralysed, 0, 0);
-    Put("bolt", 0);
-    FillDeck();
-    Seat(0).hp = 2;
-
+    const Card* threat = nullptr;
+    const Card* prize = FaceAThreatAndAPrize(threat, "archer");
     EXPECT_EQ(Best().target_uid, threat->uid);
 
     // The tree shows why: after the giant is killed, the shot is a later reply than the attack.
