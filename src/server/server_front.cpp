@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "server/game_server.h"
 #include "server/peer_texts.h"
+#include "server/seat_tickets.h"
 
 namespace Vyrmane::Server {
 
@@ -51,8 +52,9 @@ bool ServerFront::SpeaksFor(ClientId client_id, const std::string& user_id, cons
 
 std::optional<MsgPlayerConnect> ServerFront::ReadConnectRequest(ClientId client_id, ByteReader& reader) {
     auto request = NetworkTool::Read<MsgPlayerConnect>(reader);
+    // What a ticket follows is the uid, and that must not be blank either.
     if (!request || !GetClient(client_id) || !SpeaksFor(client_id, request->user_id, request->username) ||
-        !AreShortEnough(request->game_uid) || Texts::IsBlank(request->game_uid))
+        !AreShortEnough(request->game_uid) || Texts::IsBlank(SeatTickets::MatchUid(request->game_uid)))
         return std::nullopt;
     return request;
 }

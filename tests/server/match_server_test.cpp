@@ -167,11 +167,27 @@ TEST_F(MatchServer, UnsoundRequestsToJoinAreDropped) {
     RawClient& client = Connect("a");
     for (const MsgPlayerConnect& request :
          {MsgPlayerConnect{"b", "b", "m", 2, false}, MsgPlayerConnect{"a", "a", " ", 2, false},
+          MsgPlayerConnect{"a", "a", " #AAAAAAAAAAAAAAAA", 2, false},
           MsgPlayerConnect{"a", "a", "m", 2'000'000'000, false}, MsgPlayerConnect{"a", "a", "m", 2, true}})
         client.Send(MessageName::kConnect, request);
     Sync(client);
     EXPECT_TRUE(client.codes.empty());
     EXPECT_EQ(server->CountGames(), 0U);
+    EXPECT_EQ(app.log.Problems(), "");
+}
+
+/// A match server without a secret, like one that a matchmaker without a secret sends its players to.
+class OpenMatchServer : public ServerFixture {
+protected:
+    OpenMatchServer() { StartServer(""); }
+};
+
+TEST_F(OpenMatchServer, SeatsWhoeverAsksFirstButNeverInABlankUid) {
+    EXPECT_FALSE(Join("a", " #AAAAAAAAAAAAAAAA").seat);
+    EXPECT_EQ(server->CountGames(), 0U);
+    EXPECT_EQ(Join("a", "m#AAAAAAAAAAAAAAAA").seat, 0);
+    EXPECT_EQ(State("m").game_uid, "m") << "a ticket is of no account here, and not kept";
+    EXPECT_EQ(app.log.Problems(), "");
 }
 
 TEST_F(MatchServer, APeerCannotStartAloneOrBringAHugeDeck) {

@@ -28,12 +28,13 @@ protected:
         app.Step(3);
     }
 
-    void StartServer() {
+    /// Without a secret, every match seats whoever asks first.
+    void StartServer(const std::string& secret = kMatchSecret) {
         LoadFixtureContent();
         NetworkData::Get().port = 0;
         SceneObject& object = SceneObject::Create("Server");
         object.Add<ApiClient>(/*is_server=*/true);
-        const Server::SeatTickets tickets(kMatchSecret);
+        const Server::SeatTickets tickets(secret);
         server = &object.Add<Server::ServerManager>("server", "secret", tickets);
         object.Add<Server::ServerMatchmaker>(std::vector<std::string>{"arena.example"}, tickets);
         app.Step();
