@@ -16,6 +16,7 @@
 #include "network_flags.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/keyed_digest.h"
 #include "platform/log.h"
 #include "server/server_manager.h"
 #include "server/server_matchmaker.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* kUserVariable = "VYRMANE_SERVER_USER";
 constexpr const char* kPasswordVariable = "VYRMANE_SERVER_PASSWORD";
-constexpr const char* kMatchSecretVariable = "VYRMANE_MATCH_SECRET";
 
 struct Flags {
     // Not the game's own folder, where the server's sign-in would replace the player's.
@@ -51,23 +51,30 @@ sigset_t HoldStopSignals() {
     return stops;
 }
 
-/// What lets the match server know the matchmaker's players: given when the two run apart, made up when they
-/// share this process.
-std::optional<Server::SeatTickets> ReadTickets(const std::string& role) {
-    std::string secret = FromEnvironment(kMatchSecretVariable);
+/// What lets the match server know the matchmaker's players: given when the two run apart, made up when this
+/// process forms its matches and serves them too. A secret made up here is known nowhere else.
+std::optional<Server::SeatTickets> ReadTickets(const Flags& flags) {
+    const char* variable = Server::SeatTickets::kSecretVariable;
+    std::string secret = FromEnvironment(variable);
     if (!secret.empty() && secret.size() < Server::SeatTickets::kMinSecretBytes) {
-        fmt::print(stderr, "{} must be at least {} bytes long.\n", kMatchSecretVariable,
+        fmt::print(stderr, "{} must be at least {} bytes long.\n", variable,
                    Server::SeatTickets::kMinSecretBytes);
         return std::nullopt;
     }
-    if (secret.empty() && role == "both")
+    if (secret.empty() && flags.role == "both" && flags.game_servers.empty())
         secret = Server::SeatTickets::MakeSecret();
-    else if (secret.empty() && role == "match")
-        Log::Warning("{} is not set: a matched player's seat goes to whoever asks for it first",
-                     kMatchSecretVariable);
+    else if (secret.empty() && flags.role == "match")
+        Log::Warning("{} is not set: a matched player's seat goes to whoever asks for it first", variable);
     else if (secret.empty())
         Log::Warning("{} is not set: no match server can tell the players of these matches from others",
-                     kMatchSecretVariable);
+                     variable);
+    if (!secret.empty() && !KeyedDigestWorks()) {
+        fmt::print(stderr,
+                   "HMAC-SHA-256, which {} needs, gives no right answer with this OpenSSL configuration "
+                   "(OPENSSL_CONF).\n",
+                   variable);
+        return std::nullopt;
+    }
     return Server::SeatTickets(std::move(secret));
 }
 
@@ -76,7 +83,7 @@ int Serve(const Flags& flags) {
     App app({.data_dir = flags.data_dir});
     flags.network.Apply();
     DataLoader::LoadData();
-    const std::optional<Server::SeatTickets> tickets = ReadTickets(flags.role);
+    const std::optional<Server::SeatTickets> tickets = ReadTickets(flags);
     if (!tickets)
         return EXIT_FAILURE;
 
@@ -120,10 +127,16 @@ int main(int argc, char** argv) {
         "A host that the matchmaker sends matches to; may be repeated. Without any, players stay here");
     cli.add_option("--data-dir", flags.data_dir, "The server's own folder");
     cli.footer(fmt::format(
-        "With --accounts api, the server signs in as {} with {}.\n"
-        "Run apart, the matchmaker and the match servers need the same secret of at least {} "
-        "bytes in {},\nwithout which anyone may take the seat of a matched player.",
-        kUserVariable, kPasswordVariable, Server::SeatTickets::kMinSecretBytes, kMatchSecretVariable));
+        "With --accounts api, the server signs in as {0} with {1}.\n"
+        "Run apart, the matchmaker and the match servers need the same secret in {2}, without which anyone\n"
+        "may take the seat of a matched player. Anyone who guesses it can make any player's ticket, so it "
+        "must\n"
+        "be random and at least {3} bytes long: make one with `openssl rand -hex 32`. A match server seats\n"
+        "nobody on a ticket that its secret did not make, and says so. --role both makes up a secret of its\n"
+        "own, unless it sends its matches to a --game-server. A server with a secret does not start where\n"
+        "OpenSSL cannot compute HMAC-SHA-256.",
+        kUserVariable, kPasswordVariable, Server::SeatTickets::kSecretVariable,
+        Server::SeatTickets::kMinSecretBytes));
     CLI11_PARSE(cli, argc, argv);
     return Serve(flags);
 }

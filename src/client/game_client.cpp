@@ -57,12 +57,17 @@ void GameClient::Update() {
         return;
     if (unanswered_join_timer >= 0 && VyrNetwork::Get().IsConnected()) {
         unanswered_join_timer += Clock::DeltaTime();
-        if (unanswered_join_timer > kJoinRetrySeconds) {
-            unanswered_join_timer = 0;
+        join_retry_timer += Clock::DeltaTime();
+        if (join_retry_timer > kJoinRetrySeconds) {
+            join_retry_timer = 0;
             ConnectToGame(Launch().game_settings.game_uid);
         }
     }
-    if (!game_data || !game_data->HasStarted()) {
+    if (unanswered_join_timer > kStartTimeoutSeconds) {
+        // The server has no seat for this player, as when it no longer knows the match or its ticket.
+        Disconnect();
+        SceneNav::GoTo("Menu");
+    } else if (!game_data || !game_data->HasStarted()) {
         timer += Clock::DeltaTime();
         if (timer > kStartTimeoutSeconds) {
             // Otherwise the seat would stay taken, and a late opponent would play against nobody.
@@ -125,6 +130,7 @@ Task<> GameClient::ConnectToServer() {
 
 void GameClient::OnConnectedServer() {
     unanswered_join_timer = 0;
+    join_retry_timer = 0;
     ConnectToGame(Launch().game_settings.game_uid);
     onConnectServer.Raise();
 }

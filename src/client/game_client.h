@@ -156,8 +156,10 @@ private:
     bool observe_mode = false;
     int observe_player_id = 0;
     float timer = 0;  ///< Counts toward both the start time-out and the next reconnection.
-    /// Since the last "connect" on a connection that the server has not yet answered; negative once it has.
+    /// Since the first "connect" on a connection that the server has not yet answered; negative once it has.
     float unanswered_join_timer = -1;
+    /// Since the last of them.
+    float join_retry_timer = 0;
     std::unordered_map<std::uint16_t, std::function<void(SerializedData&)>> registered_commands;
 };
 

@@ -7,6 +7,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "platform/clock.h"
+
 namespace Vyrmane::Log {
 namespace {
 
@@ -45,6 +47,14 @@ void Write(Level level, std::string_view message) {
         state.console.log(ConsoleLevel(level), spdlog::string_view_t(message.data(), message.size()));
     for (const auto* listener : state.listeners)
         (*listener)(level, message);
+}
+
+bool Throttle::Due() {
+    const double now = Clock::RealTime();
+    if (last && now - *last < seconds)
+        return false;
+    last = now;
+    return true;
 }
 
 void SetConsoleEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -27,6 +28,20 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// Lets a line through at most once in `seconds` of real time, for what a peer can cause as often as it
+/// likes. For one thread.
+class Throttle {
+public:
+    explicit Throttle(double seconds) : seconds(seconds) {}
+
+    /// Whether a line may be written now; if so, the next waits its turn.
+    bool Due();
+
+private:
+    double seconds;
+    std::optional<double> last;
+};
 
 /// Whether lines go to the standard error stream; listeners hear them either way.
 void SetConsoleEnabled(bool enabled);

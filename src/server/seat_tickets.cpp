@@ -32,24 +32,36 @@ std::string SeatTickets::MakeSecret() {
     return made;
 }
 
-std::string SeatTickets::NewMatchUid(std::string_view prefix) const {
+std::optional<std::string> SeatTickets::NewMatchUid(std::string_view prefix) const {
     if (!HasSecret())
         return std::string(prefix) + GameTool::GenerateRandomID(12, 15);
     std::string uid = std::string(prefix) + GameTool::GenerateRandomID(kRandomChars, kRandomChars + 1);
-    return uid + Code("match", uid, kMarkChars);
+    const std::optional<std::string> mark = Code("match", uid, kMarkChars);
+    if (!mark)
+        return std::nullopt;
+    return uid + *mark;
 }
 
-bool SeatTickets::IsFormed(std::string_view uid) const {
+std::optional<bool> SeatTickets::Marked(std::string_view uid) const {
     if (!HasSecret() || uid.size() <= kMarkChars)
         return false;
     const std::string_view unmarked = uid.substr(0, uid.size() - kMarkChars);
-    return EqualInConstantTime(uid.substr(unmarked.size()), Code("match", unmarked, kMarkChars));
+    const std::optional<std::string> mark = Code("match", unmarked, kMarkChars);
+    if (!mark)
+        return std::nullopt;
+    return EqualInConstantTime(uid.substr(unmarked.size()), *mark);
 }
 
-std::string SeatTickets::Invite(std::string_view uid, std::string_view user_id) const {
-    if (!IsFormed(uid))
+std::optional<std::string> SeatTickets::Invite(std::string_view uid, std::string_view user_id) const {
+    const std::optional<bool> formed = Marked(uid);
+    if (!formed)
+        return std::nullopt;
+    if (!*formed)
         return std::string(uid);
-    return fmt::format("{}{}{}", uid, kSeparator, TicketFor(uid, user_id));
+    const std::optional<std::string> ticket = TicketFor(uid, user_id);
+    if (!ticket)
+        return std::nullopt;
+    return fmt::format("{}{}{}", uid, kSeparator, *ticket);
 }
 
 SeatTickets::Claim SeatTickets::Split(std::string_view told) {
@@ -60,20 +72,32 @@ SeatTickets::Claim SeatTickets::Split(std::string_view told) {
     return {std::string(told), ""};
 }
 
-bool SeatTickets::Admits(const Claim& claim, std::string_view user_id) const {
-    return !IsFormed(claim.uid) || EqualInConstantTime(claim.ticket, TicketFor(claim.uid, user_id));
+SeatTickets::Verdict SeatTickets::Judge(const Claim& claim, std::string_view user_id) const {
+    if (!HasSecret())
+        return Verdict::kAdmitted;
+    // The ticket is made whatever the uid, so that a failing digest refuses every claim alike.
+    const std::optional<bool> formed = Marked(claim.uid);
+    const std::optional<std::string> ticket = TicketFor(claim.uid, user_id);
+    if (!formed || !ticket)
+        return Verdict::kNoDigest;
+    if (!*formed)
+        return claim.ticket.empty() ? Verdict::kAdmitted : Verdict::kUnknownMatch;
+    return EqualInConstantTime(claim.ticket, *ticket) ? Verdict::kAdmitted : Verdict::kRefused;
 }
 
-std::string SeatTickets::TicketFor(std::string_view uid, std::string_view user_id) const {
+std::optional<std::string> SeatTickets::TicketFor(std::string_view uid, std::string_view user_id) const {
     // The length keeps each pair of uid and user apart from every other.
     return Code("seat", fmt::format("{}:{}{}", uid.size(), uid, user_id), kTicketChars);
 }
 
-std::string SeatTickets::Code(std::string_view purpose, std::string_view message, size_t length) const {
-    const Digest digest = KeyedDigest(secret, fmt::format("{}:{}", purpose, message));
+std::optional<std::string> SeatTickets::Code(std::string_view purpose, std::string_view message,
+                                             size_t length) const {
+    const std::optional<Digest> digest = KeyedDigest(secret, fmt::format("{}:{}", purpose, message));
+    if (!digest)
+        return std::nullopt;
     std::string code;
     for (size_t i = 0; i < length; ++i)
-        code += kCodeChars[digest[i] % kCodeChars.size()];
+        code += kCodeChars[(*digest)[i] % kCodeChars.size()];
     return code;
 }
 

@@ -105,7 +105,7 @@ void ServerManager::ReceiveConnectPlayer(ClientId client_id, ByteReader& reader)
 
 bool ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConnect& request) {
     const SeatTickets::Claim claim = SeatTickets::Split(request.game_uid);
-    if (request.nb_players > GameServer::kMaxSeats || !tickets.Admits(claim, request.user_id))
+    if (request.nb_players > GameServer::kMaxSeats || !Admits(claim, request.user_id))
         return false;
     GameServer* game = GetGame(claim.uid);
     if (!game)
@@ -115,6 +115,31 @@ bool ServerManager::ConnectPlayerToGame(ClientData& client, const MsgPlayerConne
     LeaveForAnother(client, claim.uid);
     Admit(client, request, *game, /*seated=*/true);
     return true;
+}
+
+bool ServerManager::Admits(const SeatTickets::Claim& claim, const std::string& user_id) {
+    switch (tickets.Judge(claim, user_id)) {
+        case SeatTickets::Verdict::kAdmitted:
+            return true;
+        case SeatTickets::Verdict::kRefused:
+            break;
+        case SeatTickets::Verdict::kUnknownMatch:
+            if (unknown_matches.Due())
+                Log::Warning(
+                    "A player brought a ticket for the match {}, which {} did not mark: the "
+                    "matchmaker's secret differs from this server's, or this server was restarted "
+                    "since the match was formed. Nobody is seated on a ticket that cannot be checked",
+                    claim.uid, SeatTickets::kSecretVariable);
+            break;
+        case SeatTickets::Verdict::kNoDigest:
+            if (digest_failures.Due())
+                Log::Error(
+                    "The keyed digest of {} cannot be computed, so a match that a matchmaker formed "
+                    "cannot be told from others: nobody is seated until it can",
+                    SeatTickets::kSecretVariable);
+            break;
+    }
+    return false;
 }
 
 bool ServerManager::ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/log.h"
 #include "platform/task.h"
 #include "server/seat_tickets.h"
 #include "server/server_front.h"
@@ -41,6 +42,8 @@ protected:
     virtual bool ConnectObserverToGame(ClientData& client, const MsgPlayerConnect& request);
 
 private:
+    /// Whether the claim gives that user a seat; says why not when the tickets cannot be checked.
+    bool Admits(const SeatTickets::Claim& claim, const std::string& user_id);
     /// Takes a connection out of its match, unless that is the one it is about to join.
     void LeaveForAnother(const ClientData& client, const std::string& next_uid);
 
@@ -50,6 +53,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<GameServer>> game_list;
     float login_timer = 0;
     Task<> signing_in;
+    Log::Throttle unknown_matches{SeatTickets::kRepeatLogSeconds};
+    Log::Throttle digest_failures{SeatTickets::kRepeatLogSeconds};
 };
 
 }  // namespace Vyrmane::Server

@@ -48,7 +48,7 @@ bool ServerMatchmaker::Contains(const std::vector<std::string>& names, const std
 
 void ServerMatchmaker::ReceiveDisconnectPlayer(const ClientData& client) {
     const auto searcher = searchers.find(client.user_id);
-    if (searcher == searchers.end() || searcher->second != client.client_id)
+    if (searcher == searchers.end() || searcher->second.client_id != client.client_id)
         return;
     searchers.erase(searcher);
     LeavePool(client.user_id);
@@ -65,9 +65,7 @@ void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader
     if (!client || !request || !SpeaksFor(client_id, request->user_id, request->username) ||
         Texts::IsBlank(request->user_id) || !AreShortEnough(request->group))
         return;
-    // Anyone may say that name, so whoever said it first keeps its searches until that connection closes.
-    if (const auto [searcher, added] = searchers.try_emplace(request->user_id, client_id);
-        !added && searcher->second != client_id)
+    if (!TakeName(request->user_id, client_id))
         return;
     client->user_id = request->user_id;
     client->username = request->username;
@@ -78,7 +76,8 @@ void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader
     if (const auto matched = matched_players.find(request->user_id);
         matched != matched_players.end() && matched->second.client_id == client_id) {
         const MatchData& match = *matched->second.match;
-        SendMatchmakingResponse(*client, &match, request->group, static_cast<int>(match.players.size()));
+        matched->second.told =
+            SendMatchmakingResponse(*client, &match, request->group, static_cast<int>(match.players.size()));
         return;
     }
 
@@ -92,8 +91,32 @@ void ServerMatchmaker::ReceiveMatchmaking(ClientId client_id, ByteReader& reader
         SendMatchmakingResponse(*client, nullptr, asker.group, static_cast<int>(candidates.size()));
     } else if (asker.nb_players > 0) {
         candidates.resize(asker.nb_players);
-        SendMatchmakingResponse(*client, &FormMatch(candidates), asker.group, asker.nb_players);
+        if (const MatchData* match = FormMatch(candidates))
+            matched_players.at(asker.user_id).told =
+                SendMatchmakingResponse(*client, match, asker.group, asker.nb_players);
     }
+}
+
+bool ServerMatchmaker::TakeName(const std::string& user_id, ClientId client_id) {
+    const auto [searcher, added] = searchers.try_emplace(user_id, Searcher{client_id, Clock::Time()});
+    // Anyone may say that name, so whoever said it first keeps its searches while they go on.
+    if (!added && searcher->second.client_id != client_id) {
+        if (IsSearching(user_id, searcher->second))
+            return false;
+        // What still waits in the pool in that name, if anything, is the search that stopped.
+        LeavePool(user_id);
+        searcher->second.client_id = client_id;
+    }
+    searcher->second.last_search = Clock::Time();
+    return true;
+}
+
+bool ServerMatchmaker::IsSearching(const std::string& user_id, const Searcher& searcher) const {
+    if (Clock::Time() - searcher.last_search < kPoolLifeSeconds)
+        return true;
+    const auto matched = matched_players.find(user_id);
+    return matched != matched_players.end() && matched->second.client_id == searcher.client_id &&
+           !matched->second.told;
 }
 
 std::vector<MatchPlayerData> ServerMatchmaker::FindCandidates(const MatchPlayerData& asker,
@@ -110,11 +133,17 @@ std::vector<MatchPlayerData> ServerMatchmaker::FindCandidates(const MatchPlayerD
     return candidates;
 }
 
-const MatchData& ServerMatchmaker::FormMatch(const std::vector<MatchPlayerData>& players) {
+const MatchData* ServerMatchmaker::FormMatch(const std::vector<MatchPlayerData>& players) {
     const auto match = std::make_shared<MatchData>();
     match->group = players.front().group;
-    match->game_uid =
+    std::optional<std::string> uid =
         tickets.NewMatchUid(Texts::Length(match->group) >= 2 ? Texts::Prefix(match->group, 2) : "");
+    if (!uid) {
+        // Its players stay in the pool and ask again.
+        LogDigestFailure();
+        return nullptr;
+    }
+    match->game_uid = std::move(*uid);
     if (!servers.empty())
         match->server_url = GameTool::GetRandom().Pick(servers);
     for (const MatchPlayerData& player : players) {
@@ -122,17 +151,31 @@ const MatchData& ServerMatchmaker::FormMatch(const std::vector<MatchPlayerData>&
         // Everyone in the pool has searched, and leaves it when that connection closes.
         const auto searcher = searchers.find(player.user_id);
         matched_players.insert_or_assign(
-            player.user_id, MatchedPlayer{match, searcher != searchers.end() ? searcher->second : kServerId});
+            player.user_id,
+            MatchedPlayer{match, searcher != searchers.end() ? searcher->second.client_id : kServerId});
         match->players.push_back(player.username);
     }
-    return *match;
+    return match.get();
 }
 
-void ServerMatchmaker::SendMatchmakingResponse(const ClientData& client, const MatchData* match,
+bool ServerMatchmaker::SendMatchmakingResponse(const ClientData& client, const MatchData* match,
                                                const std::string& group, int count) {
-    Messaging().SendObject(MessageName::kMatchmaking, client.client_id,
-                           MatchmakingResult{match != nullptr, count, group, match ? match->server_url : "",
-                                             match ? tickets.Invite(match->game_uid, client.user_id) : ""});
+    std::optional<std::string> told = match ? tickets.Invite(match->game_uid, client.user_id) : "";
+    if (!told) {
+        // The player asks again, and is told once the digest works.
+        LogDigestFailure();
+        return false;
+    }
+    Messaging().SendObject(
+        MessageName::kMatchmaking, client.client_id,
+        MatchmakingResult{match != nullptr, count, group, match ? match->server_url : "", std::move(*told)});
+    return true;
+}
+
+void ServerMatchmaker::LogDigestFailure() {
+    if (digest_failures.Due())
+        Log::Error("The keyed digest of {} cannot be computed: no match is formed or told until it can",
+                   SeatTickets::kSecretVariable);
 }
 
 void ServerMatchmaker::ReceiveMatchmakingList(ClientId client_id, ByteReader& reader) {

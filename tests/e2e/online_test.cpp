@@ -183,8 +183,9 @@ TEST_F(Online, AServerThatComesBackWithoutTheMatchSendsThePlayerToTheHub) {
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     server.reset();
     ASSERT_NO_FATAL_FAILURE(StartServer());
+    // Its secret is new, so it cannot check the ticket that she brings back, and seats her nowhere.
     ASSERT_TRUE(Await([&] { return server->HasPrinted("connecting to game"); }));
-    ASSERT_TRUE(Await([&] { return !Client::KnownGame() || !Client::KnownGame()->HasStarted(); }));
+    ASSERT_TRUE(Await([&] { return server->HasPrinted("VYRMANE_MATCH_SECRET did not mark"); }));
     game.Advance(10);
     WaitForHub();
     EXPECT_TRUE(game.CanTap("play_ranked"));

@@ -1,4 +1,5 @@
 #include "server_fixture.h"
+#include "support/platform/broken_digests.h"
 
 namespace Vyrmane::Testing {
 namespace {
@@ -18,6 +19,12 @@ protected:
     static MsgMatchmaking Request(std::string group, int elo, float time, bool refresh = false,
                                   int players = 2) {
         return {"", "", std::move(group), players, elo, refresh, time};
+    }
+
+    /// The first waits and the second forms their match: what the second was told.
+    MatchmakingResult Pair(RawClient& waiting, RawClient& asking) {
+        Ask(waiting, Request("", 0, 9));
+        return Ask(asking, Request("", 0, 9));
     }
 
     size_t CountMatchesOf(RawClient& client, const std::string& name) {
@@ -74,9 +81,7 @@ TEST_F(Matchmaker, ThePartnerLearnsOfTheMatchUntilItIsDropped) {
 
 TEST_F(Matchmaker, AMatchedSeatGoesOnlyToThePlayerWhoWasToldOfIt) {
     RawClient& alice_searching = Connect("alice");
-    RawClient& bob_searching = Connect("bob");
-    Ask(alice_searching, Request("", 0, 9));
-    const MatchmakingResult bobs = Ask(bob_searching, Request("", 0, 9));
+    const MatchmakingResult bobs = Pair(alice_searching, Connect("bob"));
     ASSERT_TRUE(bobs.success);
 
     // A stranger reads all that is listed, says hello as Alice and is the first at the match.
@@ -146,6 +151,67 @@ TEST_F(Matchmaker, ASearchBelongsToTheConnectionThatStartedIt) {
     Quit(carol);
     EXPECT_EQ(Ask(stranger, Request("", 0, 9, /*refresh=*/true)).players, 1);
     EXPECT_FALSE(stranger.results.back().success);
+}
+
+TEST_F(Matchmaker, ANameIsFreedOnceItsConnectionHasStoppedSearching) {
+    RawClient& laptop = Connect("erin");
+    RawClient& desktop = Connect("erin");
+    RawClient& frank = Connect("frank");
+    // A search that is repeated keeps its name past the emptying of the pool. At time 0 nobody is paired.
+    for (int i = 0; i < 15; ++i) {
+        Ask(laptop, Request("", 0, 0, /*refresh=*/i > 0));
+        Ask(desktop, Request("", 0, 9));
+        ASSERT_TRUE(desktop.results.empty()) << i;
+        app.Advance(2);
+    }
+
+    // Her laptop stops searching but keeps its connection.
+    app.Advance(16);
+    Ask(desktop, Request("", 0, 9));
+    EXPECT_TRUE(desktop.results.empty()) << "a pause is not the end of a search";
+    app.Advance(2);
+    EXPECT_EQ(Ask(desktop, Request("", 0, 9)).players, 1);
+    const MatchmakingResult franks = Ask(frank, Request("", 0, 9));
+    ASSERT_TRUE(franks.success);
+    const MatchmakingResult erins = Ask(desktop, Request("", 0, 9, /*refresh=*/true));
+    ASSERT_TRUE(erins.success);
+    EXPECT_EQ(Server::SeatTickets::MatchUid(erins.game_uid), Server::SeatTickets::MatchUid(franks.game_uid));
+    Ask(laptop, Request("", 0, 9, /*refresh=*/true));
+    EXPECT_TRUE(laptop.results.empty()) << "the desktop searches in her name now";
+
+    // Told of its match, the desktop searches no more.
+    app.Advance(20);
+    EXPECT_EQ(Ask(laptop, Request("", 0, 9)).players, 1);
+}
+
+TEST_F(Matchmaker, WhileTheDigestFailsNoMatchIsFormedOrToldAndNobodyIsSeatedInOne) {
+    RawClient& alice_searching = Connect("alice");
+    const MatchmakingResult bobs = Pair(alice_searching, Connect("bob"));
+    ASSERT_TRUE(bobs.success);
+    const std::string uid = Server::SeatTickets::MatchUid(bobs.game_uid);
+    {
+        const BrokenDigests broken;
+        EXPECT_FALSE(Join("bob", bobs.game_uid).seat);
+        EXPECT_FALSE(Join("alice", uid).seat);
+        EXPECT_EQ(server->CountGames(), 0U);
+        Ask(alice_searching, Request("", 0, 9, /*refresh=*/true));
+        EXPECT_TRUE(alice_searching.results.empty());
+
+        RawClient& carol = Connect("carol");
+        RawClient& dave = Connect("dave");
+        Ask(carol, Request("", 0, 9));
+        Ask(dave, Request("", 0, 9));
+        EXPECT_TRUE(dave.results.empty());
+        EXPECT_EQ(CountMatchesOf(dave, "dave"), 0U);
+        const std::string problems = app.log.Problems();
+        EXPECT_NE(problems.find("cannot be computed, so a match that a matchmaker formed cannot be told"),
+                  std::string::npos)
+            << problems;
+        EXPECT_NE(problems.find("cannot be computed: no match is formed or told"), std::string::npos)
+            << problems;
+    }
+    EXPECT_EQ(Join("bob", bobs.game_uid).seat, 0);
+    EXPECT_TRUE(Ask(alice_searching, Request("", 0, 9, /*refresh=*/true)).success);
 }
 
 TEST_F(Matchmaker, NobodySearchesUnderAnotherName) {
