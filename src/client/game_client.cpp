@@ -63,23 +63,22 @@ void GameClient::Update() {
             ConnectToGame(Launch().game_settings.game_uid);
         }
     }
-    if (unanswered_join_timer > kStartTimeoutSeconds) {
-        // The server has no seat for this player, as when it no longer knows the match or its ticket.
-        Disconnect();
-        SceneNav::GoTo("Menu");
-    } else if (!game_data || !game_data->HasStarted()) {
+    // A server that never answers has no seat for this player, as when it has lost the match or its ticket.
+    bool leave = unanswered_join_timer > kStartTimeoutSeconds;
+    if (!game_data || !game_data->HasStarted()) {
         timer += Clock::DeltaTime();
-        if (timer > kStartTimeoutSeconds) {
-            // Otherwise the seat would stay taken, and a late opponent would play against nobody.
-            Disconnect();
-            SceneNav::GoTo("Menu");
-        }
+        // Otherwise the seat would stay taken, and a late opponent would play against nobody.
+        leave = leave || timer > kStartTimeoutSeconds;
     } else if (!VyrNetwork::Get().IsActive()) {
         timer += Clock::DeltaTime();
         if (timer > kReconnectSeconds) {
             timer = 0;
             ConnectToServer();
         }
+    }
+    if (leave) {
+        Disconnect();
+        SceneNav::GoTo("Menu");
     }
 }
 
